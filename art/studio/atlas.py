@@ -1,0 +1,88 @@
+"""Turns pictures into atlas pages."""
+
+import hashlib
+import os
+import subprocess
+from dataclasses import dataclass
+
+import numpy
+from PIL import Image
+
+PAGE_SIZE = 2048
+PADDING = 4  # keeps neighbours apart in the half-size copy that the game makes
+
+
+@dataclass
+class Cutout:
+    """A rendered picture without its transparent margins, and its place on a page."""
+
+    picture: object
+    image: Image.Image
+    trim: list  # left, top, right, bottom of the image, as fractions of the picture
+    x: int = 0
+    y: int = 0
+
+
+def render(picture, cache):
+    source = picture.svg().encode()
+    file = cache / (hashlib.sha1(source).hexdigest() + ".png")
+    if not file.exists():
+        result = subprocess.run(["rsvg-convert"], input=source, capture_output=True)
+        if result.returncode:
+            raise ValueError(f"{picture.name}: {result.stderr.decode()}")
+        partial = file.with_suffix(f".{os.getpid()}.{id(picture)}")
+        partial.write_bytes(result.stdout)
+        partial.replace(file)
+    return Image.open(file).convert("RGBA")
+
+
+def cut(picture, image):
+    width, height = image.size
+    left, top, right, bottom = (not picture.slice and image.getchannel("A").getbbox()) or (0, 0, width, height)
+    bounds = max(left - 1, 0), max(top - 1, 0), min(right + 1, width), min(bottom + 1, height)
+    trim = [round(side / size, 5) for side, size in zip(bounds, image.size * 2)]
+    return Cutout(picture, image.crop(bounds), trim)
+
+
+def _padded(length):
+    return length + length % 2 + 2 * PADDING
+
+
+def _shelve(cutouts, width):
+    """Places as many cutouts as fit on one page, row by row; returns them and the page's size."""
+    placed, x, y, row_height, right = [], 0, 0, 0, 0
+    for cutout in cutouts:
+        w, h = map(_padded, cutout.image.size)
+        if x and x + w > width:
+            x, y, row_height = 0, y + row_height, 0
+        if placed and y + h > PAGE_SIZE:
+            break
+        cutout.x, cutout.y = x + PADDING, y + PADDING
+        placed.append(cutout)
+        x, row_height = x + w, max(row_height, h)
+        right = max(right, x)
+    return placed, (right, y + row_height)
+
+
+def _bleed(pixels):
+    """Gives clear pixels their neighbours' colour, so that filtering draws no dark fringe."""
+    known = pixels[..., 3] > 0
+    for shift, axis in ((1, 0), (-1, 0), (1, 1), (-1, 1)) * 2:
+        fresh = numpy.roll(known, shift, axis) & ~known
+        pixels[fresh, :3] = numpy.roll(pixels, shift, axis)[fresh, :3]
+        known |= fresh
+    return pixels
+
+
+def pages(cutouts):
+    """Yields each page's image with the cutouts on it."""
+    pending = sorted(cutouts, key=lambda cutout: -cutout.image.height)
+    while pending:
+        area = sum(_padded(c.image.width) * _padded(c.image.height) for c in pending)
+        placed, size = _shelve(pending, min(PAGE_SIZE, max(int(area ** 0.5 * 1.2), 64)))
+        pending = pending[len(placed):]
+        page = Image.new("RGBA", size)
+        for cutout in placed:
+            extruded = numpy.pad(numpy.array(cutout.image), ((2, 2), (2, 2), (0, 0)), mode="edge")
+            page.paste(Image.fromarray(_bleed(extruded)), (cutout.x - 2, cutout.y - 2))
+        yield page, placed
