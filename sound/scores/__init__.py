@@ -1,0 +1,1 @@
+"""The music, written as data. It all stays near C major, the key of the effects."""
