@@ -1,0 +1,1 @@
+"""One module per sound bank; each fills a Bank named `bank`."""
