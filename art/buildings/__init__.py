@@ -2,7 +2,7 @@
 
 from studio.assets import Document
 
-from . import administration, beauty, fashion, motion, spa
+from . import administration, beauty, club, empty_plot, fashion, film_set, motion, spa
 from .site import Site
 
 LEVELS = (1, 2, 3, 4)
@@ -43,3 +43,9 @@ def assets():
             sprites = site.sprites()
             clip = motion.loop({sprite.node: sprite.motion for sprite in sprites})
             yield from building(f"{design.__name__}_{level}", sprites, {"animation": clip})
+    yield from building("map_club_1", club.sprites(), club.clips())
+    for name, premium in (("film_set_free", False), ("film_set_premium", True)):
+        sprites = film_set.sprites(premium)
+        yield from pictures(name, sprites)
+        yield Document(f"Prefabs/FilmSet/{name}", animated(name, sprites, film_set.clips()))
+    yield from empty_plot.pictures()

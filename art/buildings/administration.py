@@ -19,7 +19,9 @@ def command_centre(site):
     site.storey(lobby, 42, CREAM, glazing(top=16, bottom=1), columns(pitch=32), band(0, 15, blue),
                 only(0, entrance(), sign("STAR HQ", INK, GOLD, y=1)))
     site.terrace(lobby, lit(SKY, 0.55))
-    if site.level >= 2:
+    if site.level == 1:
+        site.furnish(lobby.grown(4), props.pennant(PINK), props.flowers(), props.flowers(GOLD), props.pennant(GOLD))
+    else:
         site.put(-52, 34, props.pennant(PINK))
         site.put(34, -52, props.pennant(GOLD))
         site.put(33, 33, props.flowers(GOLD))
@@ -28,8 +30,8 @@ def command_centre(site):
         site.storey(shaft, height, blue, glazing(frame=lit(blue, 0.6), top=3, bottom=2, storey=14, pitch=40),
                     columns(site.trim, 17))
         site.ledge(shaft, lit(blue, 0.4), reach=1.5)
-    site.roof(ring(14, 8), slope(7, 0.5, 1), GOLD)
-    site.crown(emblems.gold_star(), motion.TWIRL, sink=4)
+    site.roof(ring(14, 8), slope(16, 0.3, 1), GOLD)
+    site.crown(emblems.gold_star(), motion.TWIRL, sink=17)
     site.landscape(props.palm(), props.topiary(), props.lamp(), props.fountain())
 
 
@@ -39,9 +41,13 @@ def talent_agency(site):
     site.pave("#ffe0d6")
     hall = square(site.pick(47, 50, 53, 54), corner=26)
     site.storey(hall, 30, wine, only(0, posters(3)), only(1, arcade(frame=GOLD, pitch=13)), only(2, posters(3)))
-    site.storey(hall.grown(5), 17, CREAM, bulbs(2, 5), bulbs(15, 5), only(0, sign("CASTING", wine, size=10)),
-                only(1, sign("STARS", INK, GOLD, size=10)), only(2, sign("TALENT", wine, size=10)), top=lit(wine, 0.3))
-    if site.level >= 2:
+    site.storey(hall.grown(5), 17, CREAM, bulbs(2, 5), bulbs(15, 5),
+                only(0, sign("CASTING", wine, size=10, proud=0)),
+                only(1, sign("STARS", INK, GOLD, size=10, proud=0)),
+                only(2, sign("TALENT", wine, size=10, proud=0)), top=lit(wine, 0.3))
+    if site.level == 1:
+        site.furnish(hall.grown(7), *map(props.pennant, (GOLD, WHITE, TEAL, TEAL, WHITE, GOLD)))
+    else:
         upper = hall.grown(-7)
         site.storey(upper, site.pick(0, 26, 30, 46), "#ffe3b8", windows(arch, 17, frame=wine, storey=24),
                     columns(wine, 60))

@@ -7,7 +7,7 @@ from studio.svg import circle, edge, rect
 from . import emblems, motion, props
 from .facades import (CANDY, DUSK, GLASS, ROSE, arcade, arch, awning, band, bulbs, columns, courses, entrance, gleam,
                       glazing, only, porthole, posters, shopfront, sign, spiral, swags, window_box, windows)
-from .solids import barrel, bulge, oblong, ring, slope, square, swoop
+from .solids import barrel, bulge, oblong, ring, square, swoop
 
 
 def hair_design(site):
@@ -19,8 +19,8 @@ def hair_design(site):
     site.storey(salon, 44, mint, shopfront(), band(2, 2, WHITE), band(7, 2, WHITE), awning(PINK),
                 lambda wall: sign("HAIR", PINK, y=0, size=12)(wall) if wall.width > 30 else "")
     site.terrace(salon, "#ffd3e4")
-    if site.level >= 2:
-        site.put(26, 26, props.parasol(TEAL))
+    if site.level <= 2:
+        site.furnish(salon.grown(4), props.flowers(), props.parasol(TEAL), props.person(2), props.flowers(GOLD))
     for half, height in site.pick([(20, 10)], [(31, 30)], [(35, 30), (25, 26)], [(37, 50), (27, 32)]):
         deck = square(half, (-16, -16), corner=half * 0.6, steps=5)
         site.storey(deck, height, "#ff9cc4", glazing(top=6, bottom=7, storey=25) if height > 20 else bulbs(5),
@@ -80,7 +80,7 @@ def makeup_studio(site):
     lights = (circle(5 + (lid - 10) * k / 9, 4.5, 2.4, "#fffbe0") for k in range(10))
     site.draw(left_wall(x0 - 2, y0, site.z + rise, rect(0, 0, lid, rise, PINK, 6, **edge(2, site.trim)),
                         rect(6, 9, lid - 12, rise - 13, GLASS, 3), gleam(6, 9, lid - 12, rise - 13), *lights))
-    site.centre = (-22, 6)
+    site.centre = (-16, 2)
     site.crown(emblems.lipstick(), motion.BOB)
     site.landscape(props.topiary(), props.lamp(), props.flowers(RED), props.photographer(1))
 
@@ -88,10 +88,13 @@ def makeup_studio(site):
 def perfumery(site):
     """A cut-glass flask on an eight-sided shop, among lavender."""
     lilac = "#c3a2ff"
-    site.pave("#efe4ff")
+    site.pave("#d6f0c8", "#d6f0c8")
     shop = ring(site.pick(50, 53, 56, 57), 8, (-8, -8))
-    site.storey(shop, 42, lilac, arcade(top=17), swags(VIOLET), only(1, sign("PARFUM", VIOLET, y=1)), columns(pitch=60))
-    site.terrace(shop, CREAM)
+    site.storey(shop, 42, lilac, arcade(top=17), swags(VIOLET), columns(pitch=60),
+                only(1, awning(VIOLET), sign("PARFUM", PINK, y=0)))
+    site.terrace(shop, "#ffe0f0")
+    if site.level <= 2:
+        site.furnish(shop, *map(props.flowers, (VIOLET, PINK, VIOLET, PINK, VIOLET)))
     if site.level >= 3:
         gallery = shop.grown(-10)
         site.storey(gallery, site.pick(0, 0, 22, 34), CREAM, windows(arch, 17, (10, 15), VIOLET, sill=window_box))
@@ -100,11 +103,11 @@ def perfumery(site):
     flask = [(0.72, 0), (1, height * 0.3), (1, height * 0.6), (0.7, height * 0.88), (0.3, height)]
     site.roof(ring(site.pick(32, 38, 38, 40), 10, (-8, -8)), flask, "#ff9ad5", "#ffc4e8", seam=WHITE)
     site.storey(ring(12, centre=(-8, -8)), 6, GOLD)
-    site.steam(-42, 20, "#ffd9f2")
+    site.steam(-40, -14, "#ffd9f2")
     site.crown(emblems.atomiser(), motion.TAP, sink=2)
     for centre, colour in site.pick([], [], [((-50, 42), TEAL)], [((-50, 42), TEAL), ((42, -50), CORAL)]):
         site.start()
-        site.storey(ring(14, 8, centre), 44, CREAM, arcade(top=14))
+        site.storey(ring(14, 8, centre), 44, lit(colour, 0.6), windows(arch, 9, (6, 14), storey=22))
         site.roof(ring(16, 8, centre), bulge(28, -50, 75, 4), lit(colour), lit(colour, 0.5), seam=WHITE)
         site.finial()
     site.landscape(props.flowers(VIOLET), props.blossom(lilac), props.flowers(VIOLET), props.fountain())
@@ -119,7 +122,7 @@ def tanning_studio(site):
     site.storey(deck, 40, sand, arcade(DUSK, top=16), band(0, 12, CORAL), only(0, sign("SUN & TAN", RED, y=0)),
                 only(1, awning(GOLD, y=11)))
     for step in range(site.level):
-        site.terrace(deck, "#f6d9a8")
+        site.terrace(deck, ("#9be8e0", CREAM)[step % 2])
         site.put(front - 34, front - 10, props.lounger(CANDY[step], step))
         site.put(front - 10, front - 34, props.lounger(TEAL, step + 2))
         site.put(*((-50, front - 9) if step % 2 else (front - 9, -50)), props.parasol(CANDY[step]))

@@ -149,7 +149,8 @@ def yogi():
 
 
 def sauna_pail():
-    return (wire("M-16 -52q-7 -7 0 -13t0 -12M0 -52q-7 -7 0 -13t0 -12", WHITE, 3.5) + wire("M10 -38l22 -34", "#f0c080", 4)
+    return (wire("M-16 -52q-7 -7 0 -13t0 -12M0 -52q-7 -7 0 -13t0 -12", WHITE, 3.5)
+            + wire("M10 -38l22 -34", "#f0c080", 4)
             + solid("M-29 -40l5 35q24 10 48 0l5 -35z", "#e8a860")
             + line("M-15 -34l2 32M0 -33v33M15 -34l-2 32", dim(WOOD), 1.2)
             + wire("M-27 -27q27 10 54 0M-25 -13q25 10 50 0", SILVER, 2)

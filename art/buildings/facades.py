@@ -206,12 +206,14 @@ def shopfront(frame=WHITE, top=17):
     return draw
 
 
-def sign(words, board, ink=WHITE, y=2, size=11, rim=GOLD):
+def sign(words, board, ink=WHITE, y=2, size=11, rim=GOLD, proud=3.5):
+    """A name board. It stands proud of the wall, clear of the cornice above."""
     def draw(wall):
         letters = min(size, (wall.width - 8) / (0.68 * len(words)))
         width = 0.68 * letters * len(words) + 9
-        return (rect((wall.width - width) / 2, y, width, size + 2.5, board, 4, **edge(1.2, rim))
-                + text(wall.width / 2, y + size / 2 + 1.2 + letters * 0.36, words, letters, ink, outline=board))
+        return at(wall.width / 2 + wall.out[0] * proud, y + wall.out[1] * proud,
+                  rect(-width / 2, 0, width, size + 2.5, board, 4, **edge(1.2, rim)),
+                  text(0, size / 2 + 1.2 + letters * 0.36, words, letters, ink, outline=board))
     return draw
 
 

@@ -2,12 +2,11 @@
 
 from studio.iso import left_wall
 from studio.palette import CORAL, CREAM, GOLD, INK, PINK, RED, SKY, TEAL, VIOLET, WHITE, dim, lit
-from studio.svg import line, rect
+from studio.svg import circle, edge, line, rect
 
 from . import emblems, motion, props
 from .facades import (DUSK, GLASS, LAMPLIT, ROSE, arcade, arch, awning, balconet, band, bulbs, columns, courses,
-                      entrance, glazing, only, porthole, quilting, shopfront, sign, stripes, swags,
-                      window_box, windows)
+                      entrance, glazing, only, porthole, quilting, shopfront, sign, stripes, swags, window_box, windows)
 from .site import Sprite
 from .solids import barrel, bulge, gable, oblong, ring, slope, square
 
@@ -53,13 +52,13 @@ def shoe_salon(site):
     site.carpet(-10)
     shop = oblong(-60, -54, site.pick(38, 42, 44, 46), 40)
     site.storey(shop, 34, "#fff3f3", shopfront(RED, 7), only(0, entrance(RED)), only(1, awning(RED, y=2)))
-    site.storey(shop.grown(3), 14, RED, only(0, sign("SHOES", WHITE, RED, y=0)), only(1, bulbs(7)),
+    site.storey(shop.grown(3), 14, RED, only(0, sign("SHOES", WHITE, RED, y=0, proud=0)), only(1, bulbs(7)),
                 top=lit(RED, 0.55))
-    site.put(30, 26, props.topiary() if site.level > 1 else props.flowers())
-    boxes = ((oblong(-46, -44, 12, 12), TEAL), (oblong(-40, -56, 12, 34), GOLD), (oblong(-58, -38, 34, 8), VIOLET))
-    pile = site.pick([(square(20, (-14, -14)), TEAL)], [(oblong(-54, -42, 26, 16), TEAL)],
-                     [(oblong(-56, -46, 32, 14), TEAL), boxes[1]],
-                     [(oblong(-56, -46, 32, 14), TEAL), boxes[1], boxes[2]])
+    site.lay(*(circle(x, y, 3, WHITE) for x in range(-52, 40, 14) for y in range(-46, 40, 13)))
+    site.put(30, 28, props.parasol(TEAL))
+    site.put(-48, 30, props.flowers(RED))
+    boxes = ((oblong(-56, -46, 32, 14), TEAL), (oblong(-40, -56, 12, 34), GOLD), (oblong(-58, -38, 34, 8), VIOLET))
+    pile = boxes[:site.level - 1] or [(square(24, (-14, -14)), TEAL)]
     for plan, colour in pile:
         walls = [stripes(lit(colour, 0.7), 8)] + ([windows(porthole, 20, (13, 13))] if site.level > 1 else [])
         site.storey(plan, site.pick(8, 26, 24, 23), lit(colour, 0.4), *walls)
@@ -102,6 +101,9 @@ def handbag_house(site):
 def _hatbox(site, plan, height, colour, *facades):
     site.storey(plan, height, lit(colour, 0.75), stripes(lit(colour, 0.2), 9), *facades)
     site.storey(ring(plan.grown(3).bounds[2] - plan.centre[0], centre=plan.centre), 7, colour, band(-2, 2, site.trim))
+    (x, y), radius = plan.centre, plan.bounds[2] - plan.centre[0]
+    site.lay(circle(x, y, radius * 0.86, "none", stroke_dasharray=f"0.1 {radius / 4}", **edge(radius / 9, WHITE)),
+             circle(x, y, radius * 0.68, lit(colour, 0.15), **edge(1.5, GOLD)))
 
 
 def hat_atelier(site):
@@ -129,16 +131,25 @@ def shades_store(site):
     site.pool(42, -52, 20, 60)
     shop = oblong(-58, -56, 32, 38)
     site.storey(shop, 32, WHITE, glazing(DUSK, top=3, bottom=1, pitch=22), only(0, entrance(WHITE)))
-    site.storey(shop.grown(5), 12, WHITE, band(-3, 3, TEAL), only(0, sign("SHADES", TEAL, y=-1, rim=WHITE)),
+    site.storey(shop.grown(5), 12, WHITE, band(-3, 3, TEAL), only(0, sign("SHADES", TEAL, y=-1, rim=WHITE, proud=0)),
                 top="#bff0ea")
+    site.lay(rect(-56, -54, 86, 90, lit(props.WOOD, 0.55), 3),
+             line("".join(f"M{x} -54v90" for x in range(-50, 30, 6)), lit(props.WOOD, 0.2), 0.6))
     site.put(24, 28, props.parasol(CORAL))
+    if site.level <= 2:
+        site.put(20, -8, props.lounger(TEAL))
+        site.put(22, -44, props.palm(26))
+    if site.level == 1:
+        site.pool(-50, 8, 54, 22)
     floors = ((oblong(-54, -56, 4, 40), CORAL), (oblong(-52, -50, 44, 2), GOLD), (oblong(-46, -48, 4, 30), PINK))
     for plan, colour in floors[:site.level - 1]:
         site.storey(plan, 25, WHITE, glazing(DUSK, top=1, bottom=2, pitch=24), columns(colour, 200, capital=colour))
         site.storey(plan.grown(5), 6, site.trim, band(-2, 2, colour), top=lit(colour, 0.62))
         site.put(plan.bounds[2] - 6, plan.bounds[3] - 6, props.flowers(colour))
-    site.storey(square(5, site.centre), site.pick(32, 26, 24, 24), site.trim, stripes(TEAL, 5))
-    site.crown(emblems.sunglasses(), motion.SWAY, hub=36, sink=36)
+    stand = site.centre
+    site.storey(ring(11, centre=stand), 5, TEAL)
+    site.storey(ring(1.8, 8, stand), site.pick(58, 50, 48, 48), GOLD)
+    site.crown(emblems.sunglasses(), motion.SWAY, hub=42, sink=42)
     site.yard(-59, 59, props.palm(56))
     site.yard(60, -61, props.palm(site.pick(36, 48, 60, 70)))
     for k, (x, colour) in enumerate(site.reached((-40, PINK), (12, GOLD), (22, TEAL), (32, VIOLET))):
@@ -176,7 +187,7 @@ def jeweller(site):
 def bridal_salon(site):
     """A little white chapel whose steeple is a wedding cake."""
     blush = "#ffb8d6"
-    site.pave("#fff0f5", blush)
+    site.pave("#c9efb4", "#c9efb4")
     site.carpet(-24, blush)
     for tier, radius in enumerate(site.reached(33, 29, 24, 19)):
         cake = ring(radius, 12, (8, -28))
@@ -226,4 +237,4 @@ def runway_hall(site):
 
 def _stage(wall):
     return (stripes(dim(RED, 0.25), 8)(wall) + arch(wall.width / 2, 24, 24, 26, LAMPLIT)
-            + sign("RUNWAY", INK, GOLD, y=12, size=9)(wall))
+            + sign("RUNWAY", INK, GOLD, y=13, size=7.5, proud=0)(wall))

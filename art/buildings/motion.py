@@ -22,6 +22,10 @@ TWINKLE = {"opacity": wave(0, 1, 3), "scale": wave(0.9, 1.05, 3)}
 RISE = {"offsetY": [[0, 0], [LOOP, 20]], "scale": [[0, 0.6], [LOOP, 1.25]],
         "opacity": [[0, 0], [0.8, 1], [2.6, 0.8], [LOOP, 0]]}
 STRUT = {"offsetX": wave(0, -24), "offsetY": wave(0, -12)}
+CLAP = {"rotation": [[0, 0], [1.2, 28, "SineInOut"], [1.6, 28], [1.7, 0], [LOOP, 0]]}
+HOP = {"offsetY": [[0, 0], [0.15, 10, "SineInOut"], [0.4, 0, "SineInOut"]]}
+SHOWN = {"opacity": [[0, 1]]}
+HIDDEN = {"opacity": [[0, 0]]}
 
 
 def tracks(motions):

@@ -60,7 +60,8 @@ def cypress(height=42):
 def fir():
     needles = linear("#4fc98a", "#1d7a68", end=(1, 0))
     return shade(10) + rect(-1.5, -7, 3, 7, dim(WOOD)) + "".join(
-        path(f"M{-half} {y}q{half} 5 {2 * half} 0l{-half} -19z", needles) for half, y in ((13, -7), (10, -17), (7, -27)))
+        path(f"M{-half} {y}q{half} 5 {2 * half} 0l{-half} -19z", needles)
+        for half, y in ((13, -7), (10, -17), (7, -27)))
 
 
 def blossom(colour="#ff9ccb"):

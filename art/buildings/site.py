@@ -6,7 +6,7 @@ from dataclasses import dataclass, field
 from studio.assets import Picture
 from studio.iso import floor, iso, stand
 from studio.palette import CREAM, GOLD, INK, LEAF, RED, WHITE, dim, lit
-from studio.svg import at, blur, circle, clipped, edge, line, polygon, radial, rect
+from studio.svg import at, blur, circle, clipped, define, edge, element, group, line, polygon, radial, rect
 
 from . import motion, props
 from .facades import bays, bulbs
@@ -14,9 +14,13 @@ from .solids import MIDDLE, prism, turned, upright, vault, wall_between
 
 DENSITY = 1.25
 CANVAS = (-152, -260, 304, 340)
-SKYLINE = 247  # nothing rises further above the lot's centre, or it would hide the next row's label
+SKYLINE = 245  # nothing rises further above the lot's centre, or it would hide the next row's label
 EMBLEM_HEIGHT = 80
 HALO = radial((0, "#fff2b0", 0.75), (1, GOLD, 0))
+# A thin dark rim round the whole building lifts pale walls off pale streets.
+CONTOUR = define("filter", element("feMorphology", operator="dilate", radius=0.8, **{"in": "SourceAlpha"})
+                 + element("feColorMatrix", values="0 0 0 0 .26  0 0 0 0 .14  0 0 0 0 .43  0 0 0 .6 0")
+                 + element("feComposite", **{"in": "SourceGraphic"}), color_interpolation_filters="sRGB")
 
 
 @dataclass
@@ -141,6 +145,13 @@ class Site:
         """Stands a prop on the roof that was built last, in front of whatever is built later."""
         self._props.append((self.z, x + y, stand(x, y, self.z, prop)))
 
+    def furnish(self, plan, *furniture):
+        """Spreads props along the front of the roof that was built last, from left to right."""
+        (cx, cy), reach = plan.centre, (plan.bounds[2] - plan.bounds[0]) / 2 - 10
+        for k, prop in enumerate(furniture):
+            turn = math.radians(130 - 170 * k / (len(furniture) - 1))
+            self.put(cx + reach * math.cos(turn), cy + reach * math.sin(turn), prop)
+
     def yard(self, x, y, prop):
         self._props.append((0, x + y, stand(x, y, 0, prop)))
 
@@ -174,7 +185,7 @@ class Site:
     def body(self):
         shadows = floor(0, at(0, 0, *self._shadows, opacity=0.26, filter=blur(2.5)))
         standing = [prop for *_, prop in sorted(self._props, key=lambda prop: (-prop[0], prop[1]))]
-        return "".join([*self._ground, shadows, *self._structure, *standing])
+        return "".join([*self._ground, shadows, group(*self._structure, filter=CONTOUR), *standing])
 
     def sprites(self):
         lights = [Sprite("Glow", CANVAS, "".join(self._lights), motion=motion.GLOW, density=0.25)]

@@ -117,7 +117,7 @@ def turned(plan, z, profile, colours, seam=None):
     for (low_scale, low), (high_scale, high) in zip(profile, profile[1:]):
         lower, upper = plan.scaled(low_scale).sides, plan.scaled(high_scale).sides
         for k in sorted(range(len(lower)), key=lambda k: sum(lower[k][0] + lower[k][1])):
-            colour = dim(lit(colours[k % len(colours)], 0.14), 0.3 * _shade(*plan.sides[k]))
+            colour = dim(lit(colours[k % len(colours)], 0.1), 0.22 * _shade(*plan.sides[k]))
             corners = [(*point, z + low) for point in lower[k]] + [(*point, z + high) for point in upper[k][::-1]]
             parts.append(face(corners, colour, **edge(0.7, mix(colour, seam, 0.55) if seam else colour)))
     scale, height = profile[-1]

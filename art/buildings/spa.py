@@ -2,11 +2,11 @@
 
 from studio.iso import stand
 from studio.palette import CORAL, CREAM, GOLD, LEAF, PINK, RED, TEAL, VIOLET, WHITE, dim, lit
-from studio.svg import at, circle, clipped, edge, line, path, polygon, radial, rect
+from studio.svg import at, clipped, edge, line, path, polygon, radial, rect
 
 from . import emblems, motion, props
-from .facades import (GLASS, LAMPLIT, arcade, arch, band, bays, columns, courses, entrance, glazing, only,
-                      porthole, shopfront, sign, stripes, window_box, windows)
+from .facades import (GLASS, LAMPLIT, arcade, arch, band, bays, columns, courses, entrance, glazing, only, porthole,
+                      shopfront, sign, stripes, window_box, windows)
 from .props import WATER, WOOD
 from .solids import bulge, gable, oblong, ring, square, swoop
 
@@ -20,6 +20,11 @@ def day_spa(site):
                 only(0, sign("DAY SPA", TEAL, y=0)))
     site.terrace(villa, "#ffe9d6")
     deck, centre = site.z, (-14, -20)
+    if site.level <= 2:
+        site.put(-24, 18, props.flowers())
+        site.put(25, -14, props.flowers(GOLD))
+    if site.level == 1:
+        site.put(20, 14, props.parasol(PINK))
     for half, height in site.pick([], [(28, 24)], [(30, 46)], [(32, 42), (25, 24)]):
         hall = square(half, centre, corner=8)
         site.storey(hall, height, WHITE, windows(arch, 16, (9, 15), TEAL, storey=23, sill=window_box))
@@ -88,7 +93,8 @@ def sauna_lodge(site):
 
 
 def _cascades(wall):
-    return "".join(rect(x - 5, -1, 10, wall.height + 1, WATER) + line(f"M{x - 2} 1v{wall.height * 0.6}m4 -4v7", WHITE, 0.9)
+    return "".join(rect(x - 5, -1, 10, wall.height + 1, WATER)
+                   + line(f"M{x - 2} 1v{wall.height * 0.6}m4 -4v7", WHITE, 0.9)
                    + rect(x - 7, wall.height - 2.5, 14, 4, WHITE, 2) for x in bays(wall, 42))
 
 
@@ -143,7 +149,7 @@ def _pineapple(half, height):
     skin = (f"M{-half * 0.75} 6C{-half * 1.25} {-height * 0.3} {-half} {12 - height} 0 {12 - height}"
             f"S{half * 1.25} {-height * 0.3} {half * 0.75} 6Q0 28 {-half * 0.75} 6z")
     scales = "".join(f"M{x} 24l130 -130M{x + 130} 24l-130 -130" for x in range(-185, 70, 16))
-    panes = (circle(x, y, 6.5, GLASS, **edge(2, WHITE)) for row, y in enumerate(range(-4, 26 - height, -25))
+    panes = (arch(x, y - 8, 11, 16, LAMPLIT, **edge(2, PINK)) for row, y in enumerate(range(-4, 26 - height, -25))
              for x in ((-24, 0, 24), (-13, 13))[row % 2])
     flesh = radial("#ffe98a", GOLD, "#e8861a", centre=(0.35, 0.35), radius=0.75)
     return path(skin, flesh) + clipped(path(skin, WHITE), line(scales, "#d9791a", 1.2)) + "".join(panes)
