@@ -13,8 +13,7 @@ BOB = {"offsetY": wave(-2, 3, 2)}
 SWAY = {"rotation": wave(-6, 6, 2)}
 BREATHE = {"scale": wave(0.95, 1.03, 2)}
 SPIN = {"rotation": [[0, 0], [LOOP, -360]]}
-TWIRL = {"scaleX": [[0, 1], [2.6, 1], [3.2, -1, "SineInOut"], [3.8, 1, "SineInOut"], [LOOP, 1]],
-         "offsetY": wave(-1, 3)}
+TWIRL = {"rotationY": [[0, 0], [2.6, 0], [LOOP, 360, "SineInOut"]], "offsetY": wave(-1, 3)}
 TAP = {"rotation": [[0, 0], [2, 0], [2.25, 9, "SineInOut"], [2.5, 0, "SineInOut"], [2.75, 9, "SineInOut"],
                     [3, 0, "SineInOut"], [LOOP, 0]]}
 GLOW = {"opacity": wave(0.15, 1, 2)}
