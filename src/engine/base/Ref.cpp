@@ -1,0 +1,52 @@
+#include "engine/base/Ref.h"
+
+#include "engine/base/Strings.h"
+
+#include <stdexcept>
+#include <vector>
+
+namespace vantor {
+namespace {
+
+struct Slots {
+    std::vector<std::uint32_t> generations{1}; ///< Slot 0 never matches, which makes it the empty id.
+    std::vector<std::uint32_t> free;
+};
+
+// Never destroyed, because static objects may still hold handles while the program exits.
+Slots& TheSlots()
+{
+    static auto* slots = new Slots;
+    return *slots;
+}
+
+} // namespace
+
+bool ObjectId::IsAlive() const
+{
+    return TheSlots().generations[slot] == generation;
+}
+
+Trackable::Trackable()
+{
+    Slots& slots = TheSlots();
+    if (slots.free.empty()) {
+        slots.free.push_back(static_cast<std::uint32_t>(slots.generations.size()));
+        slots.generations.push_back(1);
+    }
+    id = {slots.free.back(), slots.generations[slots.free.back()]};
+    slots.free.pop_back();
+}
+
+Trackable::~Trackable()
+{
+    ++TheSlots().generations[id.slot];
+    TheSlots().free.push_back(id.slot);
+}
+
+void ThrowMissingObject(const std::type_info& type)
+{
+    throw std::logic_error("Used a " + ReplaceAll(TypeName(type), "*", "") + " that is missing or destroyed");
+}
+
+} // namespace vantor
