@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/base/Enum.h"
+
+namespace vantor {
+
+VANTOR_ENUM(EPlatform, Linux, Android, IPhone);
+
+namespace Device {
+
+EPlatform Platform();
+std::string Model();
+int MemoryMegabytes();
+/// 0 when the driver does not tell.
+int GraphicsMemoryMegabytes();
+/// A lower-case code such as "en": the setting "language", else the user's locale.
+std::string Language();
+
+} // namespace Device
+} // namespace vantor
