@@ -71,8 +71,7 @@ std::int64_t SaturatingSum(std::int64_t a, std::int64_t b)
 /// The exponent of the factor in scientific notation without decimals, where 9.5e9 rounds to 1e10.
 int RoundedExponent(double factor)
 {
-    char text[16]{};
-    const std::string_view written(text, fmt::format_to(text, "{:.0e}", factor));
+    const std::string written = fmt::format("{:.0e}", factor);
     return ParseInt(written.substr(written.find('+') + 1)).value_or(0);
 }
 
