@@ -78,6 +78,10 @@ def heart(size):
     return f"M{x} {y}C{' '.join(curve)}z"
 
 
+def mirrored(*parts):
+    return "".join(parts) + at(0, 0, *parts, flip=True)
+
+
 def solid(shape, ramp, *decals, depth=4, outline=2.6):
     """A moulded shape with a lit upper rim and a shaded lip. Decals are clipped to it."""
     face = at(0, -depth, path(shape, ramp.fill))
