@@ -9,11 +9,14 @@ Documents. A package is drawn again only when its sources, or those it imports, 
 """
 
 import argparse
+import contextlib
 import hashlib
 import importlib
 import json
 import os
 import re
+import shutil
+import tempfile
 from collections import defaultdict
 from concurrent.futures import ProcessPoolExecutor, ThreadPoolExecutor
 from pathlib import Path
@@ -28,7 +31,7 @@ PACKAGES = sorted(init.parent.name for init in ART.glob("*/__init__.py") if init
 
 
 def fingerprint(package):
-    digest, seen, pending = hashlib.sha1(), set(), [package, "studio"]
+    digest, seen, pending = hashlib.sha1(Path(__file__).read_bytes()), set(), [package, "studio"]
     while pending:
         name = pending.pop()
         if name in seen:
@@ -48,10 +51,10 @@ def render_all(pictures, cache):
         return list(pool.map(lambda picture: atlas.render(picture, cache), pictures))
 
 
-def describe(cutout, page):
+def describe(cutout, page, page_size):
     picture = cutout.picture
-    entry = {"page": page, "area": [cutout.x, cutout.y, *cutout.image.size], "size": picture.view[2:],
-             "trim": cutout.trim, "pivot": picture.pivot}
+    entry = {"page": page, "pageSize": page_size, "area": [cutout.x, cutout.y, *cutout.image.size],
+             "size": picture.view[2:], "trim": cutout.trim, "pivot": picture.pivot}
     return {**entry, "slice": picture.slice} if picture.slice else entry
 
 
@@ -60,16 +63,11 @@ def prepared(file):
     return file
 
 
-def build(package, out, cache):
-    index_file = out / "Atlases" / f"{package}.json"
-    old = json.loads(index_file.read_text()) if index_file.exists() else {"source": None, "files": []}
-    index = {"source": fingerprint(package), "files": [], "sprites": {}}
-    if old["source"] == index["source"]:
-        return
-
+def draw(package, out, cache):
+    """Writes the package's atlases and documents; returns the index of its sprites."""
     assets = list(importlib.import_module(package).assets())
     pictures = [asset for asset in assets if isinstance(asset, Picture)]
-    folders = defaultdict(list)
+    folders, sprites = defaultdict(list), {}
     for picture, image in zip(pictures, render_all(pictures, cache)):
         folders[picture.name.rpartition("/")[0]].append(atlas.cut(picture, image))
 
@@ -77,20 +75,41 @@ def build(package, out, cache):
         for number, (image, placed) in enumerate(atlas.pages(cutouts)):
             page = f"Atlases/{package}/{folder.replace('/', '.')}.{number}.png"
             image.save(prepared(out / page), compress_level=3)
-            index["files"].append(page)
             for cutout in placed:
-                if cutout.picture.name in index["sprites"]:
+                if cutout.picture.name in sprites:
                     raise ValueError(f"{package}: two pictures are named {cutout.picture.name}")
-                index["sprites"][cutout.picture.name] = describe(cutout, page)
+                sprites[cutout.picture.name] = describe(cutout, page, image.size)
 
     for document in (asset for asset in assets if isinstance(asset, Document)):
         prepared(out / f"{document.path}.json").write_text(json.dumps(document.content))
-        index["files"].append(f"{document.path}.json")
-
-    for stale in set(old["files"]) - set(index["files"]):
-        (out / stale).unlink(missing_ok=True)
-    prepared(index_file).write_text(json.dumps(index))
     print(f"art: {package}, {len(pictures)} pictures")
+    return sprites
+
+
+def drawn(package, source, cache):
+    """The cache's folder with this version of the package, which is drawn if it is not there yet."""
+    folder = cache / f"{package}-{source}"
+    if not folder.exists():
+        with tempfile.TemporaryDirectory(dir=cache) as scratch:
+            out = Path(scratch) / "out"
+            sprites = draw(package, out, cache)
+            files = sorted(str(file.relative_to(out)) for file in out.rglob("*") if file.is_file())
+            index = {"source": source, "files": files, "sprites": sprites}
+            prepared(out / "Atlases" / f"{package}.json").write_text(json.dumps(index))
+            with contextlib.suppress(OSError):  # another build was first
+                out.rename(folder)
+    return folder
+
+
+def build(package, out, cache):
+    index_file = out / "Atlases" / f"{package}.json"
+    old = json.loads(index_file.read_text()) if index_file.exists() else {"source": None, "files": []}
+    source = fingerprint(package)
+    if old["source"] != source:
+        folder = drawn(package, source, cache)
+        for stale in old["files"]:
+            (out / stale).unlink(missing_ok=True)
+        shutil.copytree(folder, out, dirs_exist_ok=True)
 
 
 def contact_sheet(packages, match, file, cache, width=1900):
