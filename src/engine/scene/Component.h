@@ -7,6 +7,7 @@ namespace vantor {
 
 class Bindings;
 class Node;
+class Painter;
 
 /// One behaviour of a node. What a callback throws is logged and the frame goes on.
 ///
@@ -34,6 +35,8 @@ public:
 
     /// Names the fields that templates may set and the methods that they may call; see Bindings.h.
     virtual void Expose(Bindings&) {}
+    /// Adds what the component shows to the picture, in its node's space.
+    virtual void Draw(Painter&) {}
 
 protected:
     /// Runs as soon as the component's template has been built, even when its node is inactive.

@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/base/Counters.h"
 #include "engine/base/Dispatcher.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
@@ -84,6 +85,7 @@ void Scene::SettleLayout()
         for (const Ref<Component>& component : std::exchange(layoutQueue, {})) {
             if (component) {
                 component->layoutRequested = false;
+                ++Counters::LayoutsDone;
                 LogExceptions([&] { component->UpdateLayout(); });
             }
         }

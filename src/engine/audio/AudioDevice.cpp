@@ -1,0 +1,131 @@
+#include "engine/audio/AudioDevice.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Log.h"
+#include "engine/base/Worker.h"
+#include "engine/serial/Resources.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <map>
+
+namespace vantor {
+namespace {
+
+constexpr int Channels = 24;
+constexpr int FadeMilliseconds = 40;
+/// Longer clips are music: streamed, and only the newest is heard. Shorter ones are decoded once and kept.
+constexpr float LongestDecoded = 45;
+
+std::string FileOf(const AudioClip& clip)
+{
+    return Resources::FileOf("Sounds/" + clip.Name() + ".ogg").value_or("");
+}
+
+} // namespace
+
+struct AudioDevice::State {
+    std::map<std::string, std::atomic<Mix_Chunk*>> chunks;
+    std::array<std::int64_t, Channels> channelTakes{};
+    Mix_Music* music = nullptr;
+    std::int64_t musicTake = 0;
+    std::optional<Worker> decoder{std::in_place};
+
+    /// Null until it has been decoded.
+    Mix_Chunk* ChunkOf(const AudioClip& clip)
+    {
+        const auto [entry, added] = chunks.try_emplace(clip.Name(), nullptr);
+        if (added)
+            decoder->Run([&slot = entry->second, file = FileOf(clip)] { slot = Mix_LoadWAV(file.c_str()); });
+        return entry->second;
+    }
+};
+
+AudioDevice::AudioDevice()
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::Warning("Playing without sound: {}", SDL_GetError());
+        return;
+    }
+    Mix_AllocateChannels(Channels);
+    state = std::make_unique<State>();
+}
+
+AudioDevice::~AudioDevice()
+{
+    if (!state)
+        return;
+    state->decoder.reset();
+    Mix_HaltChannel(-1);
+    Stream(nullptr);
+    for (const auto& entry : state->chunks)
+        Mix_FreeChunk(entry.second);
+    Mix_CloseAudio();
+}
+
+void AudioDevice::Update()
+{
+    if (!state)
+        return;
+    const auto& playing = AudioSource::Playing();
+    for (int channel = 0; channel < Channels; ++channel)
+        if (auto& take = state->channelTakes[channel]; take && !std::ranges::count(playing, take, &AudioSource::take)) {
+            Mix_FadeOutChannel(channel, FadeMilliseconds);
+            take = 0;
+        }
+
+    const AudioSource* music = nullptr;
+    for (const AudioSource* source : playing) {
+        if (source->playedClip.Length() > LongestDecoded)
+            music = source;
+        else
+            Mix(*source);
+    }
+    Stream(music);
+}
+
+void AudioDevice::Mix(const AudioSource& source)
+{
+    auto& takes = state->channelTakes;
+    const int volume = static_cast<int>(source.Gain() * MIX_MAX_VOLUME);
+    if (const auto found = std::ranges::find(takes, source.take); found != takes.end()) {
+        Mix_Volume(static_cast<int>(found - takes.begin()), volume);
+        return;
+    }
+    Mix_Chunk* chunk = state->ChunkOf(source.playedClip);
+    for (int channel = 0; chunk && channel < Channels; ++channel) {
+        if (!takes[channel] && !Mix_Playing(channel)) {
+            takes[channel] = source.take;
+            Mix_Volume(channel, volume);
+            Mix_PlayChannel(channel, chunk, source.loop ? -1 : 0);
+            return;
+        }
+    }
+}
+
+void AudioDevice::Stream(const AudioSource* source)
+{
+    if (source)
+        Mix_VolumeMusic(static_cast<int>(source->Gain() * MIX_MAX_VOLUME));
+    if (const std::int64_t take = source ? source->take : 0; std::exchange(state->musicTake, take) == take)
+        return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(state->music);
+    state->music = source ? Mix_LoadMUS(FileOf(source->playedClip).c_str()) : nullptr;
+    if (state->music)
+        Mix_FadeInMusicPos(state->music, source->loop ? -1 : 0, FadeMilliseconds, source->time);
+}
+
+void AudioDevice::SetPaused(bool paused)
+{
+    if (!state)
+        return;
+    paused ? Mix_Pause(-1) : Mix_Resume(-1);
+    paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+}
+
+} // namespace vantor

@@ -1,0 +1,110 @@
+#include "engine/render/Camera.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Screen.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Bindings.h"
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+
+namespace vantor {
+namespace {
+
+Vec2 ScreenSize()
+{
+    return {static_cast<float>(Screen::Width), static_cast<float>(Screen::Height)};
+}
+
+} // namespace
+
+VANTOR_COMPONENT(Camera);
+
+void Camera::Expose(Bindings& bindings)
+{
+    EXPOSE_FIELDS(orthographicSize, minimumWidth, background, vignettePower);
+}
+
+Rect Camera::View() const
+{
+    const Vec2 half = Vec2{Screen::Aspect(), 1} * std::max(orthographicSize, minimumWidth / 2 / Screen::Aspect());
+    return {GetNode().WorldPosition() - half, GetNode().WorldPosition() + half};
+}
+
+Vec2 Camera::ScreenToWorld(Vec2 point) const
+{
+    return View().At({point.x / ScreenSize().x, 1 - point.y / ScreenSize().y});
+}
+
+Vec2 Camera::WorldToScreen(Vec2 point) const
+{
+    const Rect view = View();
+    return Vec2{point.x - view.min.x, view.max.y - point.y} * (ScreenSize().y / view.Size().y);
+}
+
+void Camera::Look(std::vector<SeenNode>& seen) const
+{
+    seen.clear();
+    Visit({&Scene::Current().Root(), 0, 1, true, View()}, ECameraLayer::Default, seen);
+    std::ranges::stable_sort(seen, {}, &SeenNode::order);
+}
+
+void Camera::Visit(SeenNode here, ECameraLayer layer, std::vector<SeenNode>& seen) const
+{
+    const Node& node = *here.node;
+    layer = node.layer.value_or(layer);
+    here.order = node.order.value_or(here.order);
+    here.opacity *= node.opacity;
+    here.interactive &= node.interactive;
+    if (Shows(layer))
+        seen.push_back(here);
+    if (node.clipsChildren)
+        here.clip = here.clip.Intersection(node.WorldRect());
+    for (const auto& child : node.Children()) {
+        here.node = child.get();
+        if (child->IsActive())
+            Visit(here, layer, seen);
+    }
+}
+
+void Camera::Paint(Painter& painter) const
+{
+    painter.Begin(View(), ScreenSize());
+    Look(painted);
+    for (const SeenNode& seen : painted) {
+        if (seen.opacity <= 0 || seen.node->Components().empty() || seen.node->ToWorld().Determinant() == 0)
+            continue;
+        for (const auto& component : seen.node->Components()) {
+            painter.SetPlace(seen.node->ToWorld(), seen.opacity, seen.clip);
+            if (component->IsEnabled())
+                LogExceptions([&] { component->Draw(painter); });
+        }
+    }
+    if (vignettePower > 0)
+        PaintVignette(painter);
+}
+
+// A ring that is clear on its inner edge, so that the middle of the screen costs nothing to draw.
+void Camera::PaintVignette(Painter& painter) const
+{
+    constexpr int Segments = 32;
+    const Rect view = View();
+    const auto corner = [&](int segment, float reach, float alpha) {
+        const Vec2 direction = Vec2::FromAngle(360.f * segment / Segments);
+        return Painter::Corner{view.Centre() + direction * view.Size() * reach, {}, Palette::Ink.WithAlpha(alpha)};
+    };
+    const float darkest = vignettePower / 20;
+    painter.SetPlace({}, 1, view);
+    for (int i = 0; i < Segments; ++i)
+        painter.Fan({}, std::array{corner(i, 0.45f, 0), corner(i, 0.72f, darkest), corner(i + 1, 0.72f, darkest),
+                                   corner(i + 1, 0.45f, 0)});
+}
+
+Bitmap Camera::Capture() const
+{
+    Scene::Current().SettleLayout();
+    return Renderer::Instance().Capture(*this);
+}
+
+} // namespace vantor

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/base/Palette.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneInstance.h"
+
+namespace vantor {
+
+struct Bitmap;
+
+/// A node that the camera shows, with what it inherits from its ancestors.
+struct SeenNode {
+    Node* node;
+    int order;
+    float opacity;
+    bool interactive;
+    Rect clip;
+};
+
+/// Looks straight at the scene from its node's position. `Camera::Instance()` is the main camera.
+class Camera final : public Component, public SceneInstance<Camera> {
+public:
+    /// Half the height of the view.
+    float orthographicSize = 540;
+    /// On a narrow screen the view grows taller rather than narrower than this.
+    float minimumWidth = 1920;
+    /// A bit for each `ECameraLayer`.
+    std::uint32_t cullingMask = ~0u;
+    Color background = Palette::Ink;
+    /// Darkens the corners; 0 is off, and 5 is plain to see.
+    float vignettePower = 0;
+
+    Rect View() const;
+    /// Screen positions are real pixels from the top-left corner.
+    Vec2 ScreenToWorld(Vec2 point) const;
+    Vec2 WorldToScreen(Vec2 point) const;
+    bool Shows(ECameraLayer layer) const { return cullingMask >> static_cast<int>(layer) % 32 & 1; }
+
+    /// Lists the active nodes on shown layers, from back to front.
+    void Look(std::vector<SeenNode>& seen) const;
+    void Paint(Painter& painter) const;
+    /// Renders the scene as it is now to a texture of the screen's size, and reads that back.
+    Bitmap Capture() const;
+
+    void Expose(Bindings& bindings) override;
+
+private:
+    void Visit(SeenNode inherited, ECameraLayer layer, std::vector<SeenNode>& seen) const;
+    void PaintVignette(Painter& painter) const;
+
+    mutable std::vector<SeenNode> painted;
+};
+
+} // namespace vantor

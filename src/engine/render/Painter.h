@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <span>
+
+namespace vantor {
+
+class Sprite;
+
+struct Brush {
+    /// Without one, the brush paints plain colour.
+    Texture* texture = nullptr;
+    TextureVariant variant;
+    bool additive = false;
+
+    bool operator==(const Brush&) const = default;
+};
+
+/// Collects the triangles of one picture, in screen pixels, as runs that share a brush and a clip.
+class Painter {
+public:
+    struct Corner {
+        Vec2 position;
+        Vec2 uv;
+        Color color;
+    };
+
+    struct Vertex {
+        Vec2 position;
+        Rgba color;
+        Vec2 uv;
+    };
+
+    struct Batch {
+        Brush brush;
+        Rect clip;
+        int firstVertex = 0;
+        int vertexCount = 0;
+    };
+
+    /// Empties the picture. `view` is the part of the world that fills the screen.
+    void Begin(const Rect& view, Vec2 screenSize);
+    /// What follows is given in this space, faded to this opacity and cut to this rectangle of the world.
+    void SetPlace(const Affine& toWorld, float opacity, const Rect& clip);
+    /// What follows is given in a space within the current one.
+    void Transform(const Affine& inner) { toScreen = toScreen * inner; }
+    /// What follows is given in the world's space.
+    void UseWorldSpace();
+
+    /// Screen pixels for each unit of the world, and for each unit of the current space.
+    float Zoom() const { return worldToScreen.xAxis.x; }
+    float PixelsPerUnit() const;
+
+    /// The brush for a sprite that is shown this many units wide.
+    Brush BrushFor(const Sprite& sprite, float width, bool desaturated = false, bool additive = false) const;
+
+    void Quad(const Brush& brush, const Rect& area, const Rect& uv, Color color);
+    /// The whole sprite, stretched over the area and turned about its centre.
+    void Stamp(const Sprite& sprite, const Rect& area, Color color, float degrees = 0, bool additive = false);
+    /// A polygon of which every corner can be seen from the first.
+    void Fan(const Brush& brush, std::span<const Corner> corners);
+
+    const std::vector<Vertex>& Vertices() const { return vertices; }
+    const std::vector<Batch>& Batches() const { return batches; }
+
+private:
+    Vertex ToVertex(const Corner& corner) const;
+    void Extend(const Brush& brush, int vertexCount);
+
+    Affine worldToScreen;
+    Affine toScreen;
+    float opacity = 1;
+    Rect screen;
+    Rect clip;
+    std::vector<Vertex> vertices;
+    std::vector<Batch> batches;
+};
+
+} // namespace vantor

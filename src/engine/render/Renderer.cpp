@@ -1,0 +1,92 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/base/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/text/GlyphAtlas.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+namespace vantor {
+namespace {
+
+static_assert(sizeof(Painter::Vertex) == sizeof(SDL_Vertex));
+
+SDL_Rect ToPixels(const Rect& rect)
+{
+    const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+    return {round(rect.min.x), round(rect.min.y), round(rect.max.x) - round(rect.min.x),
+            round(rect.max.y) - round(rect.min.y)};
+}
+
+} // namespace
+
+Renderer::Renderer(SDL_Window* window) : device(SDL_CreateRenderer(window, -1, 0))
+{
+    if (!device)
+        device = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!device)
+        throw std::runtime_error(std::string("Cannot draw to the window: ") + SDL_GetError());
+}
+
+Renderer::~Renderer()
+{
+    Texture::ReleaseAll();
+    SDL_DestroyRenderer(device);
+}
+
+const Painter& Renderer::Paint(const Camera& camera)
+{
+    GlyphAtlas::Trim();
+    camera.Paint(painter);
+    return painter;
+}
+
+void Renderer::Present(Color background)
+{
+    Submit(background);
+    SDL_RenderPresent(device);
+    Texture::ReleaseStale();
+}
+
+void Renderer::Submit(Color background)
+{
+    SDL_RenderSetClipRect(device, nullptr);
+    SDL_SetRenderDrawColor(device, background.r * 255, background.g * 255, background.b * 255, 255);
+    SDL_RenderClear(device);
+    for (const Painter::Batch& batch : painter.Batches()) {
+        const Brush& brush = batch.brush;
+        SDL_Texture* texture = brush.texture ? brush.texture->Acquire(brush.variant) : nullptr;
+        if ((brush.texture && !texture) || batch.clip.IsEmpty())
+            continue;
+        const SDL_BlendMode blend = brush.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(device, blend);
+        const SDL_Rect clip = ToPixels(batch.clip);
+        SDL_RenderSetClipRect(device, &clip);
+        SDL_RenderGeometry(device, texture, reinterpret_cast<const SDL_Vertex*>(&painter.Vertices()[batch.firstVertex]),
+                           batch.vertexCount, nullptr, 0);
+    }
+}
+
+Bitmap Renderer::Capture(const Camera& camera)
+{
+    for (const Painter::Batch& batch : Paint(camera).Batches())
+        if (batch.brush.texture)
+            batch.brush.texture->Acquire(batch.brush.variant);
+    Texture::FinishLoading();
+
+    Bitmap picture(Screen::Width, Screen::Height);
+    SDL_Texture* target =
+        SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, picture.width, picture.height);
+    SDL_SetRenderTarget(device, target);
+    Submit(camera.background);
+    SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), picture.width * 4);
+    SDL_SetRenderTarget(device, nullptr);
+    SDL_DestroyTexture(target);
+    for (Rgba& pixel : picture.pixels)
+        pixel.a = 255;
+    return picture;
+}
+
+} // namespace vantor

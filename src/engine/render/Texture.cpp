@@ -1,0 +1,195 @@
+#include "engine/render/Texture.h"
+
+#include "engine/base/Counters.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
+#include "engine/base/Worker.h"
+#include "engine/render/Renderer.h"
+#include "engine/serial/Files.h"
+
+#include <SDL_render.h>
+
+#include <algorithm>
+#include <mutex>
+#include <utility>
+
+namespace vantor {
+namespace {
+
+constexpr std::size_t Budget = 44 << 20;
+constexpr double StaleAfterSeconds = 1;
+
+struct Decoded {
+    std::weak_ptr<Texture> texture;
+    TextureVariant variant;
+    Bitmap pixels;
+};
+
+struct Shelf {
+    std::vector<Texture*> textures;
+    std::size_t bytesOnDevice = 0;
+    int decoding = 0;
+    std::mutex mutex;
+    std::vector<Decoded> decoded;
+};
+
+// Never destroyed, because static sprites hold textures until the program has ended.
+Shelf& shelf = *new Shelf;
+
+Worker& Decoder()
+{
+    static Worker worker;
+    return worker;
+}
+
+std::optional<Bitmap> DecodeFile(const std::string& file)
+{
+    std::optional<Bitmap> pixels = Bitmap::Decode(ReadFile(file).value_or(""));
+    if (!pixels)
+        Log::Error("Cannot read the picture {}", file);
+    return pixels;
+}
+
+Bitmap Derive(Bitmap pixels, TextureVariant variant)
+{
+    if (variant.halved)
+        pixels = pixels.Halved();
+    if (variant.desaturated)
+        pixels.Desaturate();
+    return pixels;
+}
+
+} // namespace
+
+Texture::Texture(std::string file) : file(std::move(file))
+{
+    shelf.textures.push_back(this);
+}
+
+Texture::Texture(Bitmap bitmap) : bitmap(std::move(bitmap))
+{
+    shelf.textures.push_back(this);
+}
+
+Texture::~Texture()
+{
+    std::erase(shelf.textures, this);
+    for (Copy& copy : copies)
+        copy.Release();
+}
+
+void Texture::Copy::Upload(const Bitmap& pixels)
+{
+    Release();
+    requested = true;
+    onDevice = SDL_CreateTexture(Renderer::Instance().Device(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                 pixels.width, pixels.height);
+    SDL_UpdateTexture(onDevice, nullptr, pixels.pixels.data(), pixels.width * 4);
+    SDL_SetTextureScaleMode(onDevice, SDL_ScaleModeLinear);
+    shelf.bytesOnDevice += bytes = pixels.pixels.size() * 4;
+    lastUsed = Time::UnscaledElapsed;
+    ++Counters::TexturesUploaded;
+}
+
+void Texture::Copy::Release()
+{
+    if (onDevice)
+        SDL_DestroyTexture(onDevice);
+    shelf.bytesOnDevice -= bytes;
+    *this = {};
+}
+
+void Texture::Paste(const Bitmap& patch, int x, int y)
+{
+    for (int row = 0; row < patch.height; ++row)
+        std::copy_n(&patch.At(0, row), patch.width, &bitmap.At(x, y + row));
+    if (const SDL_Rect area{x, y, patch.width, patch.height}; copies[0].onDevice) {
+        SDL_UpdateTexture(copies[0].onDevice, &area, patch.pixels.data(), patch.width * 4);
+        ++Counters::TexturesUploaded;
+    }
+}
+
+std::optional<Bitmap> Texture::DecodeNow() const
+{
+    return DecodeFile(file);
+}
+
+void Texture::Request(TextureVariant variant)
+{
+    if (!Renderer::FindInstance() || std::exchange(copies[variant.Index()].requested, true))
+        return;
+    if (file.empty()) {
+        copies[variant.Index()].Upload(Derive(bitmap, variant));
+        return;
+    }
+    ++shelf.decoding;
+    Decoder().Run([self = weak_from_this(), file = file, variant] {
+        std::optional<Bitmap> pixels = DecodeFile(file);
+        Decoded result{self, variant, Derive(pixels ? std::move(*pixels) : Bitmap(1, 1), variant)};
+        const std::lock_guard lock(shelf.mutex);
+        shelf.decoded.push_back(std::move(result));
+    });
+}
+
+void Texture::UploadDecoded()
+{
+    std::vector<Decoded> arrived;
+    {
+        const std::lock_guard lock(shelf.mutex);
+        arrived.swap(shelf.decoded);
+    }
+    for (const Decoded& result : arrived) {
+        --shelf.decoding;
+        if (const auto texture = result.texture.lock())
+            texture->copies[result.variant.Index()].Upload(result.pixels);
+    }
+}
+
+SDL_Texture* Texture::Acquire(TextureVariant variant)
+{
+    Request(variant);
+    if (!copies[variant.Index()].onDevice)
+        UploadDecoded();
+    // The other size is the best stand-in, and the other colouring the next best.
+    for (const int difference : {0, 1, 2, 3}) {
+        if (Copy& copy = copies[variant.Index() ^ difference]; copy.onDevice) {
+            copy.lastUsed = Time::UnscaledElapsed;
+            return copy.onDevice;
+        }
+    }
+    return nullptr;
+}
+
+bool Texture::FinishLoading()
+{
+    const bool any = shelf.decoding > 0;
+    Decoder().WaitUntilIdle(std::chrono::minutes(1));
+    UploadDecoded();
+    return any;
+}
+
+void Texture::ReleaseStale()
+{
+    if (shelf.decoding > 0)
+        UploadDecoded();
+    while (shelf.bytesOnDevice > Budget) {
+        Copy* oldest = nullptr;
+        for (Texture* texture : shelf.textures)
+            for (Copy& copy : texture->copies)
+                if (copy.onDevice && (!oldest || copy.lastUsed < oldest->lastUsed))
+                    oldest = &copy;
+        if (!oldest || Time::UnscaledElapsed - oldest->lastUsed < StaleAfterSeconds)
+            return;
+        oldest->Release();
+    }
+}
+
+void Texture::ReleaseAll()
+{
+    FinishLoading();
+    for (Texture* texture : shelf.textures)
+        for (Copy& copy : texture->copies)
+            copy.Release();
+}
+
+} // namespace vantor

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/render/Bitmap.h"
+
+#include <array>
+#include <memory>
+
+struct SDL_Texture;
+
+namespace vantor {
+
+/// Which copy of a texture a quad wants.
+struct TextureVariant {
+    bool desaturated = false;
+    /// For what is drawn at less than half its size, which would otherwise shimmer.
+    bool halved = false;
+
+    int Index() const { return desaturated * 2 + halved; }
+    bool operator==(const TextureVariant&) const = default;
+};
+
+/// A picture for the graphics device. One from a file is decoded in the background when it is first wanted, and
+/// let go again when memory is short and it has not been drawn for a while.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    explicit Texture(std::string file);
+    explicit Texture(Bitmap bitmap);
+    Texture(const Texture&) = delete;
+    ~Texture();
+
+    /// The pixels of a texture that was not made from a file.
+    const Bitmap& Pixels() const { return bitmap; }
+    /// Changes those pixels, from this corner on.
+    void Paste(const Bitmap& patch, int x, int y);
+
+    /// The pixels of a texture that was made from a file, read on this thread.
+    std::optional<Bitmap> DecodeNow() const;
+
+    void Prefetch() { Request({}); }
+    /// The device's copy; while that is on its way, another that can stand in for it, or null.
+    SDL_Texture* Acquire(TextureVariant variant);
+
+    /// Waits for every decoding that has been asked for, and tells whether there was any.
+    static bool FinishLoading();
+    static void ReleaseStale();
+    /// Before the device goes, or after it has lost its textures.
+    static void ReleaseAll();
+
+private:
+    struct Copy {
+        SDL_Texture* onDevice = nullptr;
+        bool requested = false;
+        std::size_t bytes = 0;
+        double lastUsed = 0;
+
+        void Upload(const Bitmap& pixels);
+        void Release();
+    };
+
+    void Request(TextureVariant variant);
+    static void UploadDecoded();
+
+    std::string file;
+    Bitmap bitmap;
+    std::array<Copy, 4> copies;
+};
+
+} // namespace vantor

@@ -1,0 +1,136 @@
+#include "engine/text/GlyphAtlas.h"
+
+#include "engine/render/Texture.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <utility>
+
+namespace vantor::GlyphAtlas {
+namespace {
+
+constexpr int PageSize = 1024;
+constexpr std::size_t MostPages = 2;
+constexpr Rgba ClearWhite{255, 255, 255, 0};
+constexpr int Sizes[] = {11, 14, 18, 23, 29, 37, 47, 60, 76, 96, 128, 176};
+constexpr float StrokeSteps = 128;
+
+struct Key {
+    PangoFont* font;
+    std::uint32_t index;
+    int size;
+    int stroke;
+
+    bool operator==(const Key&) const = default;
+};
+
+struct KeyHash {
+    std::size_t operator()(const Key& key) const
+    {
+        return reinterpret_cast<std::uintptr_t>(key.font) ^ (key.index * 7919 + key.size * 131 + key.stroke);
+    }
+};
+
+/// Masks of about one height stand side by side on a shelf.
+struct Shelf {
+    Texture* page;
+    int top;
+    int height;
+    int used = 0;
+};
+
+std::unordered_map<Key, Mask, KeyHash> masks;
+std::vector<std::shared_ptr<Texture>> pages;
+std::vector<Shelf> shelves;
+
+Shelf& ShelfFor(int width, int height)
+{
+    height = (height + 7) / 8 * 8;
+    for (Shelf& shelf : shelves)
+        if (shelf.height == height && shelf.used + width <= PageSize)
+            return shelf;
+    int top = shelves.empty() ? PageSize : shelves.back().top + shelves.back().height;
+    if (top + height > PageSize) {
+        pages.push_back(std::make_shared<Texture>(Bitmap(PageSize, PageSize, ClearWhite)));
+        top = 0;
+    }
+    return shelves.emplace_back(Shelf{pages.back().get(), top, height});
+}
+
+/// `box` is in pixels from the glyph's origin, y down.
+Bitmap Rasterise(const Key& key, const cairo_rectangle_int_t& box)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, box.width, box.height);
+    cairo_t* cairo = cairo_create(surface);
+    cairo_set_scaled_font(cairo, pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(key.font)));
+    const cairo_glyph_t glyph{key.index, 0, 0};
+    cairo_glyph_path(cairo, &glyph, 1);
+    cairo_path_t* outline = cairo_copy_path(cairo);
+    cairo_new_path(cairo);
+
+    cairo_translate(cairo, -box.x, -box.y);
+    cairo_scale(cairo, key.size / ShapingSize, key.size / ShapingSize);
+    cairo_append_path(cairo, outline);
+    cairo_fill_preserve(cairo);
+    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cairo, 2 * key.stroke / StrokeSteps * ShapingSize);
+    cairo_stroke(cairo);
+    cairo_surface_flush(surface);
+
+    Bitmap mask(box.width, box.height, ClearWhite);
+    const unsigned char* coverage = cairo_image_surface_get_data(surface);
+    for (int y = 0; y < mask.height; ++y, coverage += cairo_image_surface_get_stride(surface))
+        for (int x = 0; x < mask.width; ++x)
+            mask.At(x, y).a = coverage[x];
+    cairo_path_destroy(outline);
+    cairo_destroy(cairo);
+    cairo_surface_destroy(surface);
+    return mask;
+}
+
+Mask Create(const Key& key)
+{
+    PangoRectangle ink{};
+    pango_font_get_glyph_extents(key.font, key.index, &ink, nullptr);
+    const auto size = static_cast<float>(key.size);
+    const auto pixels = [size](int units) {
+        return static_cast<int>(std::floor(units * size / ShapingSize / PANGO_SCALE));
+    };
+    const int margin = static_cast<int>(key.stroke / StrokeSteps * size) + 2;
+    const cairo_rectangle_int_t box{pixels(ink.x) - margin, pixels(ink.y) - margin, pixels(ink.width) + 2 * margin + 2,
+                                    pixels(ink.height) + 2 * margin + 2};
+    if (ink.width == 0 || box.width > PageSize || box.height > PageSize)
+        return {};
+
+    Shelf& shelf = ShelfFor(box.width, box.height);
+    const int left = std::exchange(shelf.used, shelf.used + box.width);
+    shelf.page->Paste(Rasterise(key, box), left, shelf.top);
+    const auto point = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
+    return {shelf.page,
+            {point(left, shelf.top + box.height) / PageSize, point(left + box.width, shelf.top) / PageSize},
+            {point(box.x, -box.y - box.height) / size, point(box.x + box.width, -box.y) / size}};
+}
+
+} // namespace
+
+const Mask& Find(const ShapedGlyph& glyph, float pixelsPerEm, float stroke)
+{
+    const int size = *std::lower_bound(std::begin(Sizes), std::end(Sizes) - 1, pixelsPerEm);
+    const Key key{glyph.font, glyph.index, size, static_cast<int>(std::lround(stroke * StrokeSteps))};
+    const auto found = masks.find(key);
+    return found != masks.end() ? found->second : masks.emplace(key, Create(key)).first->second;
+}
+
+void Trim()
+{
+    if (pages.size() <= MostPages)
+        return;
+    masks.clear();
+    shelves.clear();
+    pages.clear();
+}
+
+} // namespace vantor::GlyphAtlas

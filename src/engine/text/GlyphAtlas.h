@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/text/Typesetter.h"
+
+/// Keeps each glyph as a white mask, drawn once for each size and stroke, so that a changing number costs no pixels.
+namespace vantor::GlyphAtlas {
+
+struct Mask {
+    /// Null for a glyph without ink.
+    Texture* texture = nullptr;
+    Rect uv;
+    /// In ems from the glyph's origin.
+    Rect area;
+};
+
+/// `stroke` fattens the glyph by that many ems on every side.
+const Mask& Find(const ShapedGlyph& glyph, float pixelsPerEm, float stroke);
+
+/// Starts afresh when the atlas has grown large. Only between pictures.
+void Trim();
+
+} // namespace vantor::GlyphAtlas

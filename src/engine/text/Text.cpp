@@ -1,0 +1,184 @@
+#include "engine/text/Text.h"
+
+#include "engine/render/Painter.h"
+#include "engine/scene/Bindings.h"
+#include "engine/text/GlyphAtlas.h"
+
+#include <algorithm>
+
+namespace vantor {
+namespace {
+
+// In ems. Lines are spaced by these whatever font a script falls back to, so that layouts hold in every language.
+constexpr float LineHeight = 1.2f;
+constexpr float CapHeight = 0.7f;
+constexpr float Weight = 1.f / 64;
+constexpr float BoldWeight = 1.f / 32;
+
+constexpr float ShrinkStep = 0.93f;
+
+/// Glyphs are rasterised for a few scales only, so that an animated one does not fill the atlas.
+float RasterScale(const Painter& painter)
+{
+    const float scale = painter.PixelsPerUnit() / painter.Zoom();
+    return painter.Zoom() * (scale > 1.45f ? 2 : scale > 0.62f ? 1 : 0.55f);
+}
+
+} // namespace
+
+VANTOR_COMPONENT(Text);
+
+Text::Text() = default;
+Text::~Text() = default;
+
+void Text::Expose(Bindings& bindings)
+{
+    EXPOSE_FIELDS(text, font, size, color, align, verticalAlign, outline, outlineColor, shadow, shadowColor, minScale,
+                  lineSpacing, wrap, rich, fit, maxWidth);
+}
+
+void Text::Set(std::string_view value)
+{
+    if (text == value)
+        return;
+    text = value;
+    Invalidate();
+}
+
+void Text::SetFont(std::string_view name)
+{
+    if (std::exchange(font, std::string(name)) != font)
+        Invalidate();
+}
+
+void Text::SetFontSize(float pixels)
+{
+    if (std::exchange(size, pixels) != pixels)
+        Invalidate();
+}
+
+void Text::Invalidate()
+{
+    shaped.reset();
+    if (fit != EFit::None)
+        RequestLayout();
+}
+
+void Text::OnResize()
+{
+    if (Limits() != shapedWithin)
+        Invalidate();
+}
+
+void Text::UpdateLayout()
+{
+    const Vec2 content = ContentSize();
+    const Vec2 current = GetNode().Size();
+    GetNode().SetSize({fit == EFit::Height ? current.x : content.x, fit == EFit::Width ? current.y : content.y});
+}
+
+Vec2 Text::Limits() const
+{
+    const Vec2 room = GetNode().Size();
+    return {fit == EFit::Width || fit == EFit::Both ? maxWidth : room.x, fit >= EFit::Height ? 0 : room.y};
+}
+
+const ShapedText& Text::Shaped()
+{
+    if (shaped)
+        return *shaped;
+    shapedWithin = Limits();
+    shaped = std::make_unique<ShapedText>();
+    const std::vector<TextSpan> spans = rich ? ParseRichText(text) : std::vector{TextSpan{text}};
+    const bool wraps = wrap && shapedWithin.x > 0;
+    for (shownSize = size;; shownSize *= ShrinkStep) {
+        if (wraps || shownSize == size)
+            *shaped = Typesetter::Shape(spans, font, wraps ? std::optional(shapedWithin.x / shownSize) : std::nullopt);
+        if (Fits() || shownSize * ShrinkStep < std::max(size * minScale, 1.f))
+            return *shaped;
+    }
+}
+
+Vec2 Text::Measure() const
+{
+    const auto furtherLines = static_cast<float>(shaped->lineWidths.size()) - 1;
+    return Vec2{shaped->width, furtherLines * LineHeight * lineSpacing + 1} * shownSize;
+}
+
+bool Text::Fits() const
+{
+    const Vec2 excess = Measure() - shapedWithin;
+    return (shapedWithin.x <= 0 || excess.x < 0.5f) && (shapedWithin.y <= 0 || excess.y < 0.5f);
+}
+
+Vec2 Text::ContentSize()
+{
+    Shaped();
+    return Measure();
+}
+
+int Text::GlyphCount()
+{
+    return static_cast<int>(Shaped().glyphs.size());
+}
+
+bool Text::Overflows()
+{
+    return GlyphCount() > 0 && !Fits();
+}
+
+bool Text::HasMissingGlyphs()
+{
+    return Shaped().hasMissingGlyphs;
+}
+
+Vec2 Text::LineOrigin(int line) const
+{
+    const Rect room = GetNode().LocalRect();
+    const Vec2 slack = room.Size() - Vec2{shaped->lineWidths[line] * shownSize, Measure().y};
+    const float drop = (1 + CapHeight) / 2 + static_cast<float>(line) * LineHeight * lineSpacing;
+    return {room.min.x + slack.x * static_cast<float>(align) / 2,
+            room.max.y - slack.y * static_cast<float>(verticalAlign) / 2 - drop * shownSize};
+}
+
+void Text::Draw(Painter& painter)
+{
+    if (text.empty() || color.a <= 0)
+        return;
+    Shaped();
+    const Color fade = Color().WithAlpha(color.a);
+    if (const Color flat = shadowColor * fade; shadow != Vec2())
+        DrawGlyphs(painter, shadow, outline, &flat);
+    if (const Color flat = outlineColor * fade; outline > 0)
+        DrawGlyphs(painter, {}, outline, &flat);
+    DrawGlyphs(painter, {}, 0, nullptr);
+}
+
+// With a flat colour this draws a backing, which pictures do not have.
+void Text::DrawGlyphs(Painter& painter, Vec2 offset, float stroke, const Color* flat) const
+{
+    const float pixelsPerEm = shownSize * RasterScale(painter);
+    const std::size_t count = std::min(shaped->glyphs.size(), static_cast<std::size_t>(visibleGlyphs));
+    int line = -1;
+    Vec2 origin;
+    for (const ShapedGlyph& glyph : std::span(shaped->glyphs).first(count)) {
+        if (std::exchange(line, glyph.line) != glyph.line)
+            origin = LineOrigin(line) + offset;
+        const auto place = [&](const Rect& ems) {
+            return Rect{origin + (glyph.position + ems.min) * shownSize,
+                        origin + (glyph.position + ems.max) * shownSize};
+        };
+        if (glyph.font) {
+            const auto& mask = GlyphAtlas::Find(glyph, pixelsPerEm, stroke + (glyph.bold ? BoldWeight : Weight));
+            const Color own = glyph.color ? *glyph.color * Color().WithAlpha(color.a) : color;
+            if (mask.texture)
+                painter.Quad({mask.texture}, place(mask.area), mask.uv, flat ? *flat : own);
+        } else if (glyph.sprite && !flat) {
+            const float side = Typesetter::SpriteEms * glyph.scale;
+            const Vec2 corner{0.04f, (CapHeight - side) / 2};
+            painter.Stamp(glyph.sprite, place({corner, corner + Vec2{side, side}}), Color().WithAlpha(color.a));
+        }
+    }
+}
+
+} // namespace vantor
