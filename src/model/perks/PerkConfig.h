@@ -63,7 +63,9 @@ private:
     };
 
     void CachePerk(const PerkModel& perk) const;
-    const BuildingFactors& FactorsOf(int templateID) const;
+    /// Null for a template without a category.
+    const BuildingFactors* FactorsOf(int templateID) const;
+    void MirrorInModel() const;
     template <class Predicate>
     void RemovePerksIf(Predicate matches) const;
     /// Passes the value through `apply` once for each perk with the effect.
