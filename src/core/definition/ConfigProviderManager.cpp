@@ -1,0 +1,130 @@
+#include "core/definition/ConfigProviderManager.h"
+
+#include "core/definition/Config.h"
+#include "core/definition/ConfigData.h"
+#include "core/startup/Service.h"
+#include "engine/scene/Bindings.h"
+#include "engine/serial/Resources.h"
+#include "platform/storage/DataFolder.h"
+
+namespace vantor {
+namespace {
+
+constexpr std::string_view CacheFile = "config.bytes";
+constexpr std::string_view ShippedResource = "config.json";
+
+/// Asks what a new game asks first, so that a document that cannot be played fails here and not in the city.
+void RequirePlayable(const IConfig& config)
+{
+    config.GetStartSC();
+    for (int plot = 0; plot < config.PlotCount(); ++plot) {
+        config.GetBuildingCategory(config.GetDefaultBuildingIdForPlot(plot));
+        config.GetPriceForPlotUnlock(plot);
+    }
+}
+
+/// Logs the fault and gives null when the document cannot be read, built or played.
+std::shared_ptr<IConfig> TryBuild(const std::function<ConfigData()>& read)
+{
+    try {
+        const auto config = std::make_shared<Config>(read());
+        RequirePlayable(*config);
+        return config;
+    } catch (const std::exception& error) {
+        Log::Error("ConfigProviderManager: {}", error.what());
+        return nullptr;
+    }
+}
+
+std::shared_ptr<IConfig> LoadShipped()
+{
+    const auto config = TryBuild([] { return FromJson<ConfigData>(Resources::ReadJson(ShippedResource)); });
+    return config ? config : std::make_shared<Config>(ConfigData());
+}
+
+std::shared_ptr<IConfig> LoadCached()
+{
+    Log::Info("Loading local config from file...");
+    const auto config = TryBuild([] { return FromJson<ConfigData>(Json::Parse(DataFolder::Read(CacheFile).value_or(""))); });
+    if (config)
+        Log::Info("Loaded local config from file");
+    else
+        Log::Info("Loading local config from file faild, loaded default local config");
+    return config;
+}
+
+void UpdateLocalConfigFile(const ConfigData& document)
+{
+    if (DataFolder::Write(CacheFile, ToJson(document, {.enumsAsNumbers = true}).Dump()))
+        Log::Info("Updated local config file");
+}
+
+/// Without the cloud the player could never learn that a gate has been lifted.
+void DisableMaintenanceModeAndForceUpdateForOfflineMode(ConfigData& document)
+{
+    document.androidMaintenanceModeParameters.EnableMaintenanceMode = false;
+    document.andoidForceUpdateParameters.ForceUpdateEnabled = false;
+}
+
+} // namespace
+
+VANTOR_COMPONENT(ConfigProviderManager);
+
+const IConfig& CurrentConfig()
+{
+    return ConfigProviderManager::Instance().Config();
+}
+
+void ConfigProviderManager::Expose(Bindings& bindings)
+{
+    EXPOSE_FIELDS(useAWS, remoteConfigNamePRODUCTION);
+}
+
+void ConfigProviderManager::OnCreate()
+{
+    BaseConfig.Set(LoadShipped());
+}
+
+void ConfigProviderManager::AddConfig(std::shared_ptr<IConfig> config)
+{
+    if (config->Version() > Config().Version())
+        BaseConfig.Set(std::move(config));
+}
+
+void ConfigProviderManager::Init(std::function<void()> onInit, bool, const std::vector<std::any>&)
+{
+    initializationState.Set(EManagerInitState::Ongoing);
+    SetLocalConfig(onInit);
+}
+
+void ConfigProviderManager::SetRemoteConfig(ConfigData document, const std::function<void()>& onInit)
+{
+    const std::shared_ptr<IConfig> config = TryBuild([&] { return std::move(document); });
+    if (!config) {
+        SetLocalConfig(onInit);
+        return;
+    }
+    Log::Info("ConfigProviderManager: success - version[{}]", config->Data().ID);
+    BaseConfig.Set(config);
+    LogExceptions([&] { UpdateLocalConfigFile(config->Data()); });
+    Finish(onInit);
+}
+
+void ConfigProviderManager::SetLocalConfig(const std::function<void()>& onInit)
+{
+    if (!DataFolder::Exists(CacheFile))
+        Log::Info("Used default local config");
+    else if (const std::shared_ptr<IConfig> cached = LoadCached())
+        BaseConfig.Set(cached);
+    DisableMaintenanceModeAndForceUpdateForOfflineMode(Config().Data());
+    Finish(onInit);
+}
+
+void ConfigProviderManager::Finish(const std::function<void()>& onInit)
+{
+    initializationState.Set(EManagerInitState::Initialized);
+    Service<ConfigProviderManager>::SetImplementation(*this, true);
+    onInit();
+}
+
+} // namespace vantor
