@@ -1,0 +1,152 @@
+#include "engine/base/Counters.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/text/RichText.h"
+#include "engine/text/Text.h"
+#include "engine/widgets/Dropdown.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/TextField.h"
+#include "support/Probe.h"
+#include "support/SceneTest.h"
+
+namespace vantor {
+namespace {
+
+struct InterfaceTest : SceneTest {
+    static constexpr int Finger = 0;
+
+    Input input;
+    Camera& camera = Build(R"({"Camera": {}})").Require<Camera>();
+
+    Node& Show(std::string_view json)
+    {
+        Node& node = Build(json);
+        Step();
+        Probe::TakeDiary();
+        return node;
+    }
+
+    /// Presses at the first point, moves through the others and lets go.
+    std::string Stroke(int pointer, const std::vector<Vec2>& way)
+    {
+        input.ReportPress(pointer, camera.WorldToScreen(way.front()));
+        for (const Vec2 point : way) {
+            input.ReportMove(pointer, camera.WorldToScreen(point));
+            input.Dispatch();
+            Step();
+        }
+        input.ReportRelease(pointer, camera.WorldToScreen(way.back()));
+        input.Dispatch();
+        Step();
+        return Probe::TakeDiary();
+    }
+};
+
+TEST_F(InterfaceTest, AFastSwipeEntersEverythingOnItsWayOnce)
+{
+    Show(R"({"Row": {"spacing": 200}, "children": [{"name": "A", "size": 100, "Probe": {}},
+             {"name": "B", "size": 100, "Probe": {}}, {"name": "C", "size": 100, "Probe": {}}]})");
+    EXPECT_EQ(Stroke(Finger, {{-300, 0}, {300, 0}}),
+              "A enter held, A down, A exit, B enter held, B exit, C enter held, A up, C exit");
+    EXPECT_EQ(Stroke(Input::Mouse, {{0, 0}}), "B enter, B down, B up, B click");
+}
+
+TEST_F(InterfaceTest, ThePointerReachesOnlyWhatIsOnTopShownAndUnclipped)
+{
+    const Node& root = Show(R"({"children": [
+        {"name": "Under", "size": 400, "Probe": {}},
+        {"name": "Cover", "size": 100, "blocks": true, "layer": "Popup", "order": 1},
+        {"size": 200, "clip": true, "children": [{"name": "Clipped", "size": 400, "Probe": {}}]},
+        {"interactive": false, "order": 2, "children": [{"size": 400, "Probe": {}}]}]})");
+    EXPECT_EQ(input.NodeAt({0, 0}), root.Find("Cover"));
+    EXPECT_EQ(input.NodeAt({150, 0}), root.Find("Under"));
+    camera.cullingMask = 1;
+    EXPECT_EQ(input.NodeAt({0, 0}), root.Find("Clipped"));
+}
+
+TEST_F(InterfaceTest, ADragScrollsInsteadOfClickingAndCoastsToTheEnd)
+{
+    auto& view = Show(R"({"size": 400, "ScrollView": {"content": "List"},
+        "children": [{"name": "List", "size": [400, 700], "Probe": {}}]})")
+                     .Require<ScrollView>();
+    EXPECT_EQ(Stroke(Finger, {{0, 0}, {0, 40}, {0, 80}, {0, 120}}), "List enter held, List down, List up, List exit");
+    EXPECT_LT(view.Position(), 0.7f);
+    Wait(3);
+    EXPECT_EQ(view.content->WorldRect().min.y, -200);
+}
+
+TEST_F(InterfaceTest, LayoutsFollowTheirChildrenAndThenRest)
+{
+    const Node& column = Show(R"({"Column": {"fitWidth": true, "fitHeight": true, "spacing": 10}, "children": [
+        {"name": "Grid", "size": [250, 0], "Grid": {"fitHeight": true, "spacing": 10},
+         "children": [{"size": 100}, {"size": 100}, {"name": "Third", "size": 100}]},
+        {"name": "Label", "Text": {"text": "Hi", "size": 40, "fit": "Both"}}]})");
+    EXPECT_EQ(column.Size(), (Vec2{250, 260}));
+    EXPECT_EQ(column.At("Third").WorldPosition(), (Vec2{-55, -30}));
+
+    column.At("Third").SetActive(false);
+    column.At("Label").Require<Text>().Set("A text that is wider than the grid");
+    Step();
+    EXPECT_GT(column.Size().x, 400);
+    EXPECT_EQ(column.Size().y, 150);
+
+    const auto workBefore = Counters::LayoutsDone + Counters::TextsShaped;
+    Step(3);
+    EXPECT_EQ(Counters::LayoutsDone + Counters::TextsShaped, workBefore);
+}
+
+TEST_F(InterfaceTest, TextWrapsThenShrinksInEveryScript)
+{
+    auto& text = Show(R"({"size": [360, 100], "Text": {"size": 60}})").Require<Text>();
+    for (const char* words :
+         {"Make every building famous", "Сделай каждое здание знаменитым", "ทำให้ทุกอาคารมีชื่อเสียงโด่งดัง",
+          "すべての建物を有名にしよう", "모든 건물을 유명하게 만드세요", "让每一座建筑都名扬天下"}) {
+        text.Set(words);
+        EXPECT_FALSE(text.Overflows() || text.HasMissingGlyphs()) << words;
+        EXPECT_GT(text.ContentSize().y, 60) << words;
+    }
+    text.Set(std::string(60, 'W'));
+    EXPECT_TRUE(text.Overflows());
+}
+
+TEST(RichTextTest, TagsNestAndWhatIsNoTagIsShown)
+{
+    const auto spans = ParseRichText(R"(<color=#f00>a<b>b</b></color><sprite name="sc"><sprite name=hc>)");
+    ASSERT_EQ(spans.size(), 4u);
+    EXPECT_TRUE(spans[1].bold && spans[1].color == Color::Hex(0xff0000));
+    EXPECT_EQ(spans[2].sprite + spans[3].sprite, "schc");
+    EXPECT_FALSE(spans[2].color);
+
+    EXPECT_EQ(PlainText("1 < 2 <b>and</b></b> <3 <unknown> <>"), "1 < 2 and <3 <unknown> <>");
+    EXPECT_EQ(PlainText(EscapeRichText("<b></noparse><")), "<b></noparse><");
+}
+
+TEST_F(InterfaceTest, AFieldTakesWholeCharactersOnlyWhileItHasTheKeyboard)
+{
+    auto& field =
+        Show(R"({"size": 200, "Text": {}, "TextField": {"label": ".", "characterLimit": 3}})").Require<TextField>();
+    input.ReportText("x");
+    Stroke(Finger, {{0, 0}});
+    input.ReportText("ni", true);
+    input.ReportText("你好吗?");
+    input.ReportKey(EKey::Backspace);
+    Stroke(Finger, {{500, 0}});
+    input.ReportText("x");
+    input.Dispatch();
+    EXPECT_EQ(field.text.Value(), "你好");
+}
+
+TEST_F(InterfaceTest, ADropdownOpensBelowItselfAndClosesOnAChoice)
+{
+    auto& dropdown = Show(R"({"size": [200, 50], "Text": {}, "Dropdown": {"label": ".", "options": ["One", "Two"],
+        "list": {"name": "Rows", "size": [0, 100], "children": [{"name": "Rows", "margin": 0, "Column": {}}]},
+        "row": {"size": [200, 50], "Button": {}, "Text": {}}}})")
+                         .Require<Dropdown>();
+    Stroke(Finger, {{0, 0}});
+    Stroke(Finger, {{0, -100}});
+    EXPECT_EQ(dropdown.GetNode().Require<Text>().Value(), "Two");
+    EXPECT_FALSE(scene->Root().Find("Rows"));
+}
+
+} // namespace
+} // namespace vantor
