@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/input/PointerTarget.h"
+#include "engine/reactive/Event.h"
+#include "engine/scene/Component.h"
+
+namespace vantor {
+
+/// Fires when it is pressed or a held pointer slides onto it, and again, ever faster, for as long as it is held.
+class TappableComponent final : public Component, public PointerTarget {
+public:
+    Event<> PinnedEvent;
+
+    void ResetEventEmmision() { PinnedEvent.DropSubscribers(); }
+
+    void OnPointerEnter(const PointerEvent& event) override;
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent&) override { Stop(); }
+    void OnPointerExit(const PointerEvent&) override { Stop(); }
+
+private:
+    void OnCreate() override;
+    void OnDisable() override { Stop(); }
+    void Update() override;
+
+    void Emit();
+    void Stop();
+
+    bool ShouldEmitEvent = false;
+    float TimeSinceLastEventEmitedWhenEmiting = 0;
+    int EmitDelayIndex = 0;
+};
+
+} // namespace vantor
