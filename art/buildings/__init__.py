@@ -32,7 +32,7 @@ def pictures(name, sprites):
 def building(name, sprites, clips):
     """The pictures and the template of anything that the game loads as a building."""
     yield from pictures(name, sprites)
-    yield Document(f"Prefabs/Buildings/{name}", animated(name, sprites, clips))
+    yield Document(f"Prefabs/Buildings/{name}", animated(name, sprites, clips) | {"BuildingImageWrapper": {}})
 
 
 def assets():

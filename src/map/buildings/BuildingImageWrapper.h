@@ -18,6 +18,8 @@ public:
     /// Drains the colour from the art and holds it still, as on a locked card.
     void Desaturate();
 
+    void Expose(Bindings& bindings) override;
+
 private:
     void OnCreate() override;
     Routine Squash();

@@ -38,6 +38,8 @@ public:
     /// Like `CollectLabel`, but lower and smaller.
     void CollectUpgrade(std::string_view val, Vec2 from);
 
+    /// Up to half a unit to either side, so that labels from one place do not stack.
+    static Vec2 Beside(Vec2 place);
     static ECollectedResource GetCollectedResourceFromLootTableItemType(ELootTableItemType type);
     const Sprite& GetSpriteFor(ECollectedResource kind) const;
 
