@@ -1,6 +1,7 @@
 #include "model/ModelManager.h"
 
 #include "core/startup/Service.h"
+#include "core/time/TimeManager.h"
 #include "engine/scene/Bindings.h"
 #include "model/perks/PerkConfig.h"
 #include "platform/storage/DataFolder.h"
@@ -41,6 +42,14 @@ void ModelManager::Init(std::function<void()> onInit, bool, const std::vector<st
     InvokeRepeating(AutosaveSeconds, AutosaveSeconds, [this] { Save(); });
     initializationState.Set(EManagerInitState::Initialized);
     onInit();
+}
+
+void ModelManager::SnapshotAllPlots()
+{
+    const DateTime now = TimeManager::GetNow();
+    for (int plotID = 0; plotID < CurrentConfig().PlotCount(); ++plotID)
+        if (Model().GetOrCreateMapPlotData(plotID).HasBuilding())
+            Model().GetOrCreateBuildingProgressData(plotID).Snapshot(now, 1, false);
 }
 
 void ModelManager::Save()

@@ -10,15 +10,13 @@ class ModelManager final : public DataProviderManagerBase, public SceneInstance<
 public:
     /// Whether the last cloud write got through, which is how the game knows that it is online.
     Property<bool> LastRemoteSaveSucceed{true};
-    /// Raised when the buildings must bank what they have made so far.
-    Event<> PlotsMustBank;
 
     bool HasModel() const { return model != nullptr; }
     /// Throws until the model is loaded.
     IModel& Model() const;
 
     /// Before each save, and before anything that changes the rules of income.
-    void SnapshotAllPlots() { PlotsMustBank.Raise(); }
+    void SnapshotAllPlots();
 
     using DataProviderManagerBase::Init;
     void Init(std::function<void()> onInit, bool retry, const std::vector<std::any>& parameters) override;

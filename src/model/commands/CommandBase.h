@@ -14,7 +14,7 @@ public:
     virtual bool InteractOnSwipe() const { return false; }
     virtual bool InteractOnTap() const { return true; }
 
-    void Execute();
+    virtual void Execute();
     virtual void DebugCommand() const;
 
 protected:
