@@ -6,6 +6,7 @@
 #include "core/definition/PlatinumCards.h"
 #include "core/definition/Rows.h"
 #include "core/startup/AppData.h"
+#include "model/ModelManager.h"
 
 #include <fmt/core.h>
 
@@ -64,7 +65,8 @@ std::string IConfig::GetLootTableNameForLevel(int achievedLevel) const
 int IConfig::GetMaxCardForPTBar(int playerLevel) const
 {
     const PartyTimeParameters& party = data->partyTimeParameters;
-    const int cards = SaturatingCast<int>(party.MaxCardsForBar + party.CardsForBarIncreasePerLevel * (playerLevel - 1.0));
+    const int cards =
+        SaturatingCast<int>(party.MaxCardsForBar + party.CardsForBarIncreasePerLevel * (playerLevel - 1.0));
     return cards < party.MaxCardsForBar ? party.MaxCardsForBar : std::min(cards, party.MaxCardsForBarLimit);
 }
 
@@ -103,7 +105,8 @@ float IConfig::GetIncomeMultiplerForPartyTime() const
 int IConfig::GetAdditionalExpForVipStars(int stars) const
 {
     const PartyTimeParameters& party = data->partyTimeParameters;
-    const int experience[] = {party.ExpStars_1, party.ExpStars_2, party.ExpStars_3, party.ExpStars_4, party.ExpStars_5, party.ExpStars_6};
+    const int experience[] = {party.ExpStars_1, party.ExpStars_2, party.ExpStars_3,
+                              party.ExpStars_4, party.ExpStars_5, party.ExpStars_6};
     return stars >= 1 && stars <= std::ssize(experience) ? experience[stars - 1] : 0;
 }
 
@@ -116,6 +119,11 @@ std::vector<PartyTimeReward> IConfig::GetPartyTimeRewards() const
 
 BigNumberModel IConfig::GetNextResetValue(int nextPeakID, const BigNumberModel& PCCollected) const
 {
+    constexpr BigNumberModel tutorialFame(15, 0);
+    if (const ModelManager* manager = ModelManager::FindInstance(); manager && manager->HasModel())
+        if (const IModel& player = manager->Model();
+            !player.IsAfterTutorial.Value() && player.ResetCounter.Value() == 0)
+            return tutorialFame;
     return PlatinumCards::FameForNextPeak(data->resetMapParameters, nextPeakID, PCCollected);
 }
 
@@ -129,7 +137,8 @@ EMap IConfig::GetNextMap(int& visitedMap) const
     const std::vector<EMap>& cities = NonEmpty(data->globalMapParameters.MapTransitionsSequence, "cities to visit");
     const int count = static_cast<int>(cities.size());
     const int loopStart = std::clamp(data->globalMapParameters.IndexOfFirstElementInLoop, 0, count - 1);
-    const EMap next = cities.at(visitedMap < count ? visitedMap : loopStart + (visitedMap - loopStart) % (count - loopStart));
+    const EMap next =
+        cities.at(visitedMap < count ? visitedMap : loopStart + (visitedMap - loopStart) % (count - loopStart));
     ++visitedMap;
     return next;
 }
@@ -138,7 +147,8 @@ EFlyingDirection IConfig::GetFlyingDirection(EMap source, EMap target) const
 {
     const MapPosition& from = PositionOf(data->globalMapParameters, source);
     const MapPosition& to = PositionOf(data->globalMapParameters, target);
-    const bool rightwards = from.Longitude == to.Longitude ? to.Latitude < from.Latitude : to.Longitude > from.Longitude;
+    const bool rightwards =
+        from.Longitude == to.Longitude ? to.Latitude < from.Latitude : to.Longitude > from.Longitude;
     return rightwards ? EFlyingDirection::LeftToRight : EFlyingDirection::RightToLeft;
 }
 
@@ -158,11 +168,20 @@ std::vector<const LootTableData*> IConfig::GetLootTablesForVanityCase(int vanity
     }
 }
 
-bool IConfig::CanRepleaceResource(ETypeOfResource type, std::string_view resourceName) const { return FindReplacement(*data, type, resourceName) != nullptr; }
+bool IConfig::CanRepleaceResource(ETypeOfResource type, std::string_view resourceName) const
+{
+    return FindReplacement(*data, type, resourceName) != nullptr;
+}
 
-const std::string& IConfig::RepleacedResourceBundleName(ETypeOfResource type, std::string_view resourceName) const { return ReplacementOf(*data, type, resourceName).BundleName; }
+const std::string& IConfig::RepleacedResourceBundleName(ETypeOfResource type, std::string_view resourceName) const
+{
+    return ReplacementOf(*data, type, resourceName).BundleName;
+}
 
-const std::string& IConfig::RepleacedResourcePrefabName(ETypeOfResource type, std::string_view resourceName) const { return ReplacementOf(*data, type, resourceName).PrefabName; }
+const std::string& IConfig::RepleacedResourcePrefabName(ETypeOfResource type, std::string_view resourceName) const
+{
+    return ReplacementOf(*data, type, resourceName).PrefabName;
+}
 
 std::string IConfig::GetNewestLanguageVersion(ELanguage currentLanguage) const
 {

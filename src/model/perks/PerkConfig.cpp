@@ -5,6 +5,7 @@
 #include "core/definition/records/WorldRecords.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/Log.h"
+#include "model/ModelManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,7 +74,8 @@ BigNumberModel PerkConfig::BuildingFactors::Multiply(const BigNumberModel& plain
     return plainIncome * std::accumulate(income.begin(), income.end(), BigNumberModel(1, 0), std::multiplies());
 }
 
-PerkConfig::PerkConfig(std::shared_ptr<const IConfig> baseConfig) : Config(*baseConfig), baseConfig(std::move(baseConfig))
+PerkConfig::PerkConfig(std::shared_ptr<const IConfig> baseConfig)
+    : Config(*baseConfig), baseConfig(std::move(baseConfig))
 {
     for (const auto& [templateID, building] : Index().buildings)
         if (building.Category != EBuildingCategory::None)
@@ -104,6 +106,13 @@ void PerkConfig::AddPerk(PerkPtr perk)
     Log::Info("Added new perk to config {}", perk->ToString());
     CachePerk(*perk);
     perks.push_back(std::move(perk));
+    MirrorInModel();
+}
+
+void PerkConfig::MirrorInModel() const
+{
+    if (const ModelManager* manager = ModelManager::FindInstance(); manager && manager->HasModel())
+        manager->Model().ActivePerks = perks;
 }
 
 void PerkConfig::LoadPerks(PerkList activePerks)
@@ -125,6 +134,7 @@ void PerkConfig::RemovePerksIf(Predicate matches) const
         return;
     // Dividing a perk out again would drift, and cannot undo a factor of zero.
     UpdatePerks();
+    MirrorInModel();
 }
 
 void PerkConfig::RemovePerk(PerkPtr perk)
@@ -194,9 +204,12 @@ int PerkConfig::Version() const
     return VersionPerPerk * static_cast<int>(perks.size());
 }
 
-BigNumberModel PerkConfig::GetBuildingIncome(int templateID, int buildingLevel, int buildingConstructionLevel, const BigNumberModel& fame, int friendsFromFB, bool isTutorial, bool away) const
+BigNumberModel PerkConfig::GetBuildingIncome(int templateID, int buildingLevel, int buildingConstructionLevel,
+                                             const BigNumberModel& fame, int friendsFromFB, bool isTutorial,
+                                             bool away) const
 {
-    const BigNumberModel plain = baseConfig->GetBuildingIncome(templateID, buildingLevel, buildingConstructionLevel, fame, friendsFromFB, isTutorial, away);
+    const BigNumberModel plain = baseConfig->GetBuildingIncome(templateID, buildingLevel, buildingConstructionLevel,
+                                                               fame, friendsFromFB, isTutorial, away);
     if (!away) {
         const BuildingFactors* cached = FactorsOf(templateID);
         return cached ? cached->Multiply(plain) : plain;
@@ -214,16 +227,18 @@ float PerkConfig::GetBuildingProductionTime(int templateID, int buildingStaffLev
     return std::max(ShortestProductionTime, cached ? plain * cached->productionTime : plain);
 }
 
-int PerkConfig::GetStaffRequiredForBuildingAutoIncome(int templateID, int buildingConstructionLevel, bool isTutorial) const
+int PerkConfig::GetStaffRequiredForBuildingAutoIncome(int templateID, int buildingConstructionLevel,
+                                                      bool isTutorial) const
 {
-    const int plain = baseConfig->GetStaffRequiredForBuildingAutoIncome(templateID, buildingConstructionLevel, isTutorial);
-    return WithPerks(EPerkType::RemoveStaffRequirement, plain, [&](int staff, const PerkModel& perk) {
-        return ConcernsBuilding(perk, templateID) ? 0 : staff;
-    });
+    const int plain =
+        baseConfig->GetStaffRequiredForBuildingAutoIncome(templateID, buildingConstructionLevel, isTutorial);
+    return WithPerks(EPerkType::RemoveStaffRequirement, plain,
+                     [&](int staff, const PerkModel& perk) { return ConcernsBuilding(perk, templateID) ? 0 : staff; });
 }
 
 // A VIP's fame perk raises the fame that is won; an upgrade's raises what fame is worth.
-BigNumberModel PerkConfig::GetFameMultiplerForNewBuilding(int templateID, int lvl, const BigNumberModel& collectedCash) const
+BigNumberModel PerkConfig::GetFameMultiplerForNewBuilding(int templateID, int lvl,
+                                                          const BigNumberModel& collectedCash) const
 {
     const BigNumberModel plain = baseConfig->GetFameMultiplerForNewBuilding(templateID, lvl, collectedCash);
     return WithPerks(EPerkType::Fame, plain, [&](const BigNumberModel& fame, const PerkModel& perk) {
@@ -239,26 +254,30 @@ float PerkConfig::GetFameMultiplerForIncome() const
     });
 }
 
-BigNumberModel PerkConfig::GetBonusPrice(const BigNumberModel& lastPrice, int boughtUpgrades, Rule::EUpgradeType upgradeType, Rule::EReqCurr& currency) const
+BigNumberModel PerkConfig::GetBonusPrice(const BigNumberModel& lastPrice, int boughtUpgrades,
+                                         Rule::EUpgradeType upgradeType, Rule::EReqCurr& currency) const
 {
     const BigNumberModel plain = baseConfig->GetBonusPrice(lastPrice, boughtUpgrades, upgradeType, currency);
     return WithPerks(EPerkType::PriceSCReduce, plain, Discounted);
 }
 
-int PerkConfig::GetBonusPrice(int lastPrice, int boughtUpgrades, Rule::EUpgradeType upgradeType, Rule::EReqCurr& currency) const
+int PerkConfig::GetBonusPrice(int lastPrice, int boughtUpgrades, Rule::EUpgradeType upgradeType,
+                              Rule::EReqCurr& currency) const
 {
     const int plain = baseConfig->GetBonusPrice(lastPrice, boughtUpgrades, upgradeType, currency);
     return WithPerks(EPerkType::PriceHCReduce, plain, DiscountedGems);
 }
 
-BigNumberModel PerkConfig::GetBonusRequirement(const BigNumberModel& lastReqirement, int boughtUpgrades, Rule::EUpgradeType upgradeType, Rule::EReqCurr& currency) const
+BigNumberModel PerkConfig::GetBonusRequirement(const BigNumberModel& lastReqirement, int boughtUpgrades,
+                                               Rule::EUpgradeType upgradeType, Rule::EReqCurr& currency) const
 {
     const EPerkType discount = currency == Rule::EReqCurr::Fame ? EPerkType::None : EPerkType::PriceSCReduce;
     const BigNumberModel plain = baseConfig->GetBonusRequirement(lastReqirement, boughtUpgrades, upgradeType, currency);
     return WithPerks(discount, plain, Discounted);
 }
 
-int PerkConfig::GetBonusRequirement(int lastReqirement, int boughtUpgrades, Rule::EUpgradeType upgradeType, Rule::EReqCurr& currency) const
+int PerkConfig::GetBonusRequirement(int lastReqirement, int boughtUpgrades, Rule::EUpgradeType upgradeType,
+                                    Rule::EReqCurr& currency) const
 {
     const int plain = baseConfig->GetBonusRequirement(lastReqirement, boughtUpgrades, upgradeType, currency);
     return WithPerks(EPerkType::PriceHCReduce, plain, DiscountedGems);
@@ -280,9 +299,10 @@ float PerkConfig::GetMapCollectibleRewardsMultiplier(ECollectibleType type) cons
 
 int PerkConfig::GetExpForEvent(EExperienceBonusEvent eventType) const
 {
-    return WithPerks(EPerkType::Experience, baseConfig->GetExpForEvent(eventType), [](int points, const PerkModel& perk) {
-        return Round(perk.ExperienceValueMultiplier * static_cast<float>(points) + static_cast<float>(points));
-    });
+    return WithPerks(
+        EPerkType::Experience, baseConfig->GetExpForEvent(eventType), [](int points, const PerkModel& perk) {
+            return Round(perk.ExperienceValueMultiplier * static_cast<float>(points) + static_cast<float>(points));
+        });
 }
 
 } // namespace vantor

@@ -3,7 +3,7 @@
 #include "model/perks/PerkModel.h"
 #include "model/rules/Price.h"
 #include "model/upgrades/UpgradeData.h"
-#include "ui/localization/LacalizationStringExtension.h"
+#include "ui/localization/Texts.h"
 
 #include <cmath>
 

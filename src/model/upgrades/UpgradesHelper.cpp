@@ -8,11 +8,6 @@
 namespace vantor {
 namespace {
 
-auto& Player()
-{
-    return ModelManager::Instance().Model();
-}
-
 /// The cash and fame lines count in big numbers, and the boosts in whole gems. Both are kept as save text.
 template <class Query>
 PriceInfo Following(const PriceInfo& last, Rule::EUpgradeType line, Query query)
@@ -63,7 +58,7 @@ bool Upgrade::EnoughCurrency() const
 
 Upgrade UpgradesHelper::GetNextUpgrade(Rule::EUpgradeType upgradeType)
 {
-    const UpgradeData& progress = Player().Upgrades[upgradeType];
+    const UpgradeData& progress = CurrentModel().Upgrades[upgradeType];
     if (upgradeType < Rule::EUpgradeType::SC || upgradeType > Rule::EUpgradeType::Boost3)
         return {.UpgradeType = upgradeType};
 
@@ -86,7 +81,7 @@ bool UpgradesHelper::Apply(const Upgrade& upgrade)
     const bool paid = Pay(upgrade.Price);
     if (paid) {
         ApplyPerk(upgrade.Perk);
-        Player().Upgrades[upgrade.UpgradeType].UpdateUpgrade(upgrade.Price, upgrade.Requirement);
+        CurrentModel().Upgrades[upgrade.UpgradeType].UpdateUpgrade(upgrade.Price, upgrade.Requirement);
     }
     ForceRecalculateUpgradeIndicator.Raise();
     return paid;
@@ -100,16 +95,16 @@ void UpgradesHelper::ApplyPerk(PerkPtr perk)
 Property<BigNumberModel>* UpgradesHelper::GetBNMCurrencyFromModel(Rule::EReqCurr currency)
 {
     switch (currency) {
-    case Rule::EReqCurr::SC: return &Player().SoftCurrency;
-    case Rule::EReqCurr::Fame: return &Player().Clients;
-    case Rule::EReqCurr::PC: return &Player().PlatinumCards;
+    case Rule::EReqCurr::SC: return &CurrentModel().SoftCurrency;
+    case Rule::EReqCurr::Fame: return &CurrentModel().Clients;
+    case Rule::EReqCurr::PC: return &CurrentModel().PlatinumCards;
     default: return nullptr;
     }
 }
 
 Property<int>* UpgradesHelper::GetIntCurrencyFromModel(Rule::EReqCurr currency)
 {
-    return currency == Rule::EReqCurr::HC ? &Player().HardCurrency : nullptr;
+    return currency == Rule::EReqCurr::HC ? &CurrentModel().HardCurrency : nullptr;
 }
 
 } // namespace vantor
