@@ -1,9 +1,18 @@
 #include "ui/UIBasicActions.h"
 
-#include "core/startup/InitGameBehaviour.h"
+#include "core/definition/IConfig.h"
+#include "engine/base/Log.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Bindings.h"
+#include "engine/scene/Scene.h"
+#include "map/MapModel.h"
+#include "model/ModelManager.h"
+#include "platform/device/UrlOpener.h"
 #include "ui/BasePopupPresenter.h"
 #include "ui/UIManager.h"
+#include "ui/art/ResourcesManager.h"
+#include "ui/hud/HudInfoPopup.h"
+#include "ui/system/StatisticPopup.h"
 
 #include <algorithm>
 
@@ -18,6 +27,29 @@ Item TakeFirst(std::deque<Item>& queue)
     return first;
 }
 
+/// Behind the loading screen, the key would open a popup that nobody can see.
+bool WasBackKeyPressed()
+{
+    const Input* input = Input::FindInstance();
+    return input && input->WasPressed(EKey::Escape) && !UIManager::Instance().CourtainIsShow.Value();
+}
+
+/// Tells whether the copy opened. One that refuses, or is faulty, does not stay in the scene.
+bool OpenCopy(const Prefab& prefab, Node& parent, const std::function<void(BasePopupPresenter&)>& steps)
+{
+    Ref<Node> copy;
+    bool opened = false;
+    LogExceptions([&] {
+        copy = prefab.InstantiateInactive(parent);
+        auto& popup = copy->Require<BasePopupPresenter>();
+        steps(popup);
+        opened = copy->IsActive() || popup.IsActive;
+    });
+    if (copy && !opened)
+        copy->Destroy();
+    return opened;
+}
+
 } // namespace
 
 VANTOR_COMPONENT(UIBasicActions);
@@ -25,8 +57,10 @@ VANTOR_COMPONENT(UIBasicActions);
 void UIBasicActions::Expose(Bindings& bindings)
 {
     EXPOSE_FIELDS(parentForPopups, parentForModePanels, dailyRewardsIndicatorTransform, specialOffersIcon,
-                  timedOffersIcon);
+                  timedOffersIcon, HudInfo, Statistic);
     // The system's own.
+    EXPOSE_METHODS(ShowOptionsPopup, ShowBuildingOrVipsPopup, ShowStatiscticPopup, ShowCrossPromo);
+    EXPOSE_METHODS(ChangeUpgradeModeToStaff, ChangUpgradeModeToConstruction, ChangeMapModeToBuild, BackToNormalMap);
 
     // The city.
 
@@ -46,10 +80,34 @@ void UIBasicActions::Update()
     UIManager* ui = UIManager::FindInstance();
     if (!ui)
         return;
+    if (WasBackKeyPressed()) {
+        // There is no way back from a move to another city.
+        if (ui->IsActiveAnyPopup.Value() && ui->GetPopup(EPopupsType::ResetMapSummaryPopup))
+            return;
+        OnBackKey();
+    }
     if (ui->IsMapTransitionActive.Value())
         popupsQueue.clear();
     else if (!ui->IsActiveFullscreenAnimation.Value())
         ReleaseNext();
+}
+
+void UIBasicActions::OnBackKey()
+{
+    UIManager& ui = UIManager::Instance();
+    MapModel& map = MapModel::Instance();
+    if (ui.IsActiveAnyPopup.Value()) {
+        if (ui.GetPopup(EPopupsType::WantToQuitPopup))
+            Scene::Current().RequestQuit();
+        else
+            ui.HideAllPopups();
+    } else if (map.IsInUpgradeMode()) {
+        map.ChangeUpgradeMode(EBuildingUpgradeMode::None);
+    } else if (map.IsInBuildMode.Value()) {
+        map.BackToNormalMode();
+    } else if (!map.IsPartyTime.Value()) {
+        ShowWantQuitPopup();
+    }
 }
 
 void UIBasicActions::ReleaseNext()
@@ -92,7 +150,14 @@ void UIBasicActions::AddDeltaImagePopupToQueue(std::shared_ptr<IImageMessage> me
     deltaPopupsQueue.push_back(std::move(message));
 }
 
-void UIBasicActions::LoadPopup(EPopupsType, PopupSteps, Callback) {}
+void UIBasicActions::LoadPopup(EPopupsType type, PopupSteps steps, Callback onFailure)
+{
+    const auto onLoaded = [this, steps = std::move(steps), onFailure = std::move(onFailure)](const Prefab& prefab) {
+        if (!(prefab && OpenCopy(prefab, ParentForPopups(), steps)) && onFailure)
+            onFailure();
+    };
+    ResourcesManager::Instance().LoadPopup(type, Guard(onLoaded));
+}
 
 void UIBasicActions::LoadPopupAlone(EPopupsType type, PopupSteps steps)
 {
@@ -107,6 +172,17 @@ void UIBasicActions::LoadPopupAlone(EPopupsType type, PopupSteps steps)
 void UIBasicActions::ChangeDailyRewardAvailableIndicator(bool available)
 {
     dailyRewardsIndicatorTransform->SetActive(available);
+}
+
+void UIBasicActions::ShowCrossPromo()
+{
+    UrlOpener::Open(CurrentConfig().GetCrossPromoLink());
+}
+
+void UIBasicActions::ShowSpecialOfferIcon()
+{
+    if (CurrentModel().IsAfterTutorial.Value())
+        specialOffersIcon->SetActive(true);
 }
 
 void UIBasicActions::HideSpecialOfferIcon()

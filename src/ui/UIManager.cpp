@@ -1,8 +1,10 @@
 #include "ui/UIManager.h"
 
+#include "core/definition/IConfig.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Bindings.h"
 #include "ui/BasePopupPresenter.h"
+#include "ui/camera/CameraLayerTool.h"
 
 #include <algorithm>
 
@@ -15,7 +17,17 @@ constexpr float ReleaseInterval = 1;
 
 VANTOR_COMPONENT(UIManager);
 
-void UIManager::OnCreate() {}
+// The buildings and their labels are not drawn behind a popup.
+void UIManager::OnCreate()
+{
+    Watch(IsActiveAnyPopup, [](bool open) {
+        if (const CameraLayerTool* camera = CameraLayerTool::FindInstance()) {
+            camera->SetLayer(ECameraLayer::Popup, open);
+            camera->SetLayer(ECameraLayer::Buildings, !open);
+            camera->SetLayer(ECameraLayer::BuildingsInfo, !open);
+        }
+    });
+}
 
 void UIManager::Init(bool)
 {
@@ -88,7 +100,8 @@ void UIManager::PopupDisabeled()
 
 void UIManager::SetPopupsOrder()
 {
-    StartRoutine(ReleaseRemoteMessagesFirst());
+    const bool offerFirst = CurrentConfig().GetSpecialOfferDisplayBeforeDeltaPopups();
+    StartRoutine(offerFirst ? ReleaseOfferFirst() : ReleaseRemoteMessagesFirst());
 }
 
 Routine UIManager::ReleaseOfferFirst()
