@@ -4,6 +4,7 @@
 #include "core/time/TimeManager.h"
 #include "engine/base/Log.h"
 #include "shop/loot/LootTableItemInstance.h"
+#include "vips/VIPManager.h"
 
 #include <algorithm>
 
@@ -161,6 +162,8 @@ void LocalModel::ConsumeLootTableItem(const LootTableItemInstance& item)
 {
     IShortModel::ConsumeLootTableItem(item);
     IncreaseCountOfBoxes(CaseLevelOf(item.ItemType), item.AmountAsInt);
+    if (item.ItemType == ELootTableItemType::VIP)
+        VIPManager::Instance().AddOrLevelUpVIP(item);
 }
 
 } // namespace vantor

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vantor {
+
+/// A player's name has 1 to 12 characters, counted in UTF-16 units, and no unwanted word.
+bool CheckNameViability(std::string_view name);
+
+/// Rich text that shows the name as it was typed, tags and all, with its unwanted words in bold red.
+std::string MarkBadWords(std::string_view name);
+
+} // namespace vantor

@@ -1,0 +1,38 @@
+#include "vips/screens/VipPresentation.h"
+
+#include "core/definition/records/VipRecords.h"
+#include "engine/render/Image.h"
+#include "ui/art/ResourcesManager.h"
+#include "ui/localization/Texts.h"
+#include "ui/sound/SoundManager.h"
+#include "vips/VIPManager.h"
+#include "vips/VipSounds.h"
+
+namespace vantor {
+
+std::string VipName(const std::string& vipID)
+{
+    const RawVIPData* definition = VIPManager::FindDefinition(vipID);
+    return definition ? GetTextFromLockit(definition->Name) : vipID;
+}
+
+std::string VipDescription(const std::string& vipID)
+{
+    const RawVIPData* definition = VIPManager::FindDefinition(vipID);
+    return definition ? GetTextFromLockit(definition->Description) : "";
+}
+
+void ShowVipPortrait(Image& image, const std::string& vipID, bool unlocked)
+{
+    ResourcesManager::Instance().LoadVipImage(vipID, unlocked,
+                                              image.Guard([&image](const Sprite& sprite) { image.sprite = sprite; }));
+}
+
+void PlayVipVoice(const std::string& vipID)
+{
+    SoundManager& sound = SoundManager::Instance();
+    if (const Ref<VipSounds>& voices = sound.vipSounds)
+        sound.PlayEfxClip(VIPManager::VipIsMale(vipID) ? voices->GetRandomMaleVoice() : voices->GetRandomFemaleVoice());
+}
+
+} // namespace vantor
