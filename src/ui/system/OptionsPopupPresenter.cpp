@@ -15,6 +15,7 @@
 #include "ui/controls/ToggleButton.h"
 #include "ui/localization/Texts.h"
 #include "ui/sound/SoundManager.h"
+#include "ui/sound/OptionsManager.h"
 
 namespace vantor {
 namespace {
@@ -56,6 +57,8 @@ void OptionsPopupPresenter::Expose(Bindings& bindings)
 void OptionsPopupPresenter::OnCreate()
 {
     BasePopupPresenter::OnCreate();
+    Watch(musicToggle->OnStateChange, [](bool isOn) { OptionsManager::Instance().SetMusicPlaying(isOn); });
+    Watch(soundToggle->OnStateChange, [](bool isOn) { OptionsManager::Instance().SetSoundPlaying(isOn); });
 }
 
 void OptionsPopupPresenter::FillPopup(const std::optional<OptionsParameters>& options)
@@ -64,6 +67,8 @@ void OptionsPopupPresenter::FillPopup(const std::optional<OptionsParameters>& op
         return;
     if (options)
         privacyPolicyHttpAddress = options->PrivacyPolicyURLAndroid;
+    soundToggle->SetState(OptionsManager::Instance().SoundsPlaying());
+    musicToggle->SetState(OptionsManager::Instance().MusicPlaying());
     gameCenterButtonText->Set(GetTextOrReturnKeyFromLockit(googlePlayLockit));
     gameCenterButtonImage->sprite = goolePlaySprite;
     userIdLabel->Set(IdText(KnownIds()));
@@ -111,7 +116,10 @@ void OptionsPopupPresenter::GameCenterButtonClick() {}
 
 void OptionsPopupPresenter::FacebookLogOutButtonClick() {}
 
-void OptionsPopupPresenter::SyncButtonClick() {}
+void OptionsPopupPresenter::SyncButtonClick()
+{
+    OptionsManager::Instance().Sync(*this);
+}
 
 void UIBasicActions::ShowOptionsPopup()
 {
