@@ -1,0 +1,34 @@
+"""The ten city maps, each a backdrop with a few moving things and a road graph, and the cars that drive on them."""
+
+from studio.assets import Document, Picture
+
+from . import texas
+from .motion import LOOP
+
+CITIES = (texas,)
+UNDRAWN = ("LosAngeles", "Barcelona", "Dubai", "London", "Miami", "Milano", "NewYork", "Paris", "TelAviv")
+
+
+def template(city):
+    actors, tracks = [], {}
+    for number, (x, y, scale, actor) in enumerate(city.actors):
+        name = f"{actor.name.title()}{number}"
+        image = {"sprite": f"{city.folder}/{actor.name}", "additive": actor.additive}
+        # The holder takes the place and the size, so that a track never has to know either.
+        actors.append({"name": f"{name}Holder", "position": [x, -y], "scale": scale,
+                       "children": [{"name": name, "Image": image}]})
+        tracks |= {f"{name}.{track}": keys for track, keys in actor.tracks.items()}
+    return {"name": city.name,
+            "Animator": {"play": "animation", "clips": {"animation": {"length": LOOP, "loop": True, "tracks": tracks}}},
+            "children": [{"name": "Ground", "Image": {"sprite": f"{city.folder}/ground"}},
+                         {"name": "Scenery", "children": actors}]}
+
+
+def assets():
+    for city in (module.compose() for module in CITIES):
+        yield city.backdrop()
+        for actor in {actor.name: actor for *_, actor in city.actors}.values():
+            yield Picture(f"{city.folder}/{actor.name}", actor.box, actor.body)
+        yield Document(f"Prefabs/Maps/{city.name}", template(city))
+    for name in UNDRAWN:
+        yield Document(f"Prefabs/Maps/{name}", {"use": "Prefabs/Maps/Texas"})

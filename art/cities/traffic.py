@@ -1,0 +1,60 @@
+"""The road graph that cars follow, computed from the same plan as the drawn roads."""
+
+from collections import defaultdict
+
+from .lattice import ROAD, pixel, steps, stretches
+
+HEADINGS = {(-1, 1): "SW", (1, 1): "SE", (-1, -1): "NW", (1, -1): "NE"}
+
+# Cars keep to the right, so the lanes are the corners of a crossroad's diamond (y up).
+REACH = ROAD / 2 - 1
+LANES = {"TopLeft": [0, REACH / 2], "TopRight": [REACH, 0], "BottomLeft": [-REACH, 0], "BottomRight": [0, -REACH / 2]}
+LEAVING = {"SW": ("BottomLeft", "TopLeft"), "SE": ("BottomRight", "BottomLeft"),
+           "NW": ("TopRight", "TopLeft"), "NE": ("BottomRight", "TopRight")}
+
+
+def ways_out(plan):
+    """For each spot on a road, the steps that lead on from it."""
+    ways = defaultdict(set)
+    for stretch in stretches(plan):
+        spots = steps(*stretch)
+        for (column, row), (next_column, next_row) in zip(spots, spots[1:]):
+            ways[column, row].add((next_column - column, next_row - row))
+            ways[next_column, next_row].add((column - next_column, row - next_row))
+    return ways
+
+
+def crossroads(plan):
+    """For each end, bend and junction, its neighbour in each heading."""
+    ways = ways_out(plan)
+    stops = {spot for spot, out in ways.items() if len(out) != 2 or any(map(sum, zip(*out)))}
+
+    def follow(spot, step):
+        ahead = spot[0] + step[0], spot[1] + step[1]
+        return ahead if ahead in stops else follow(ahead, step)
+
+    return {spot: {HEADINGS[step]: follow(spot, step) for step in sorted(ways[spot])} for spot in sorted(stops)}
+
+
+def crossroad_node(spot, neighbours, names):
+    """A car is removed at a lane that leads nowhere, so only the ends of roads, off screen, have such lanes."""
+    name, (x, y) = names[spot], pixel(*spot)
+    leaving = [lane for heading in neighbours for lane in LEAVING[heading]]
+    is_end = len(neighbours) == 1
+    if is_end and abs(x) < 1240 and y < 760:
+        raise ValueError(f"the road that ends at {spot} is in view")
+    lanes = [lane for lane in LANES if is_end or lane in leaving]
+    return {
+        "name": name,
+        "position": [x, -y],
+        "Crossroad": {
+            "neighbors": [{"Type": heading, "Neighbor": names[other]} for heading, other in neighbours.items()],
+            "lanes": [{"Type": lane, "Lane": name + lane} for lane in lanes]},
+        "children": [{"name": name + lane, "position": LANES[lane], "Lane": {},
+                      **({"CarSpawn": {}} if is_end and lane == leaving[0] else {})} for lane in lanes]}
+
+
+def road_nodes(plan):
+    graph = crossroads(plan)
+    names = {spot: f"Crossroad{number}" for number, spot in enumerate(graph)}
+    return [crossroad_node(spot, neighbours, names) for spot, neighbours in graph.items()]
