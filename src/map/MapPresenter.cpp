@@ -60,10 +60,11 @@ void MapPresenter::ShowFirstCity()
 void MapPresenter::ChangeMapAsset(EMap mapType)
 {
     const int request = ++mapRequests;
-    ResourcesManager::Instance().LoadMap(mapType, Guard([this, mapType, request](const Prefab& art) {
+    const auto onLoaded = Guard([this, mapType, request](const Prefab& art) {
                                              if (art && request == mapRequests)
                                                  PlaceMap(mapType, art);
-                                         }));
+                                         });
+    ResourcesManager::Instance().LoadMap(mapType, onLoaded);
 
     const bool isWholeCity = !CurrentConfig().IsTutorialMap(mapType);
     ClubPresenter->SetActive(isWholeCity);

@@ -2,14 +2,22 @@
 
 #include "map/MapModel.h"
 #include "ui/UIBasicActions.h"
+#include "map/upgrades/ModeInfoPopup.h"
 #include "ui/UIManager.h"
+#include "ui/art/ResourcesManager.h"
 
 namespace vantor {
 
 void UIBasicActions::ChangeMapUpgradeModeAction(EBuildingUpgradeMode mode)
 {
     MapModel& map = MapModel::Instance();
+    const auto showInfo = Guard([this, &map](const Prefab& panel) {
+        if (panel && map.IsInUpgradeMode())
+            panel.Instantiate<ModeInfoPopup>(*parentForModePanels).ShowPopup(map.CurrentUpgradeMode.Value());
+    });
     const bool leaving = map.CurrentUpgradeMode.Value() == mode;
+    if (!leaving && !map.IsInUpgradeMode())
+        ResourcesManager::Instance().LoadArtObject(EArtResource::HUD_InfoMode, showInfo);
     map.ChangeUpgradeMode(leaving ? EBuildingUpgradeMode::None : mode);
 }
 

@@ -16,7 +16,7 @@ public:
         Open();
     }
 
-    void BuildingsButtonClicked() { UIManager::Instance().HideAllPopups(); }
+    void BuildingsButtonClicked() { UIManager::Instance().HideAllPopups(); UIBasicActions::Instance().ShowBuildingsListPopup(); }
 
     void VipsButtonClicked() { UIManager::Instance().HideAllPopups(); }
 
