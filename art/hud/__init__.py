@@ -1,19 +1,15 @@
 """The HUD's shooting-day badges, and the picture of the start gates."""
 
 from kit import emblems, icons
-from kit.gloss import GOLD, NIGHT, PINK, RED, VIOLET, burst, disc, inked, solid, twinkle
+from kit.gloss import GOLD, GREY, PINK, RED, VIOLET, burst, inked, solid, twinkle
 from studio.assets import Picture
 from studio.palette import INK
-from studio.svg import at, group, text
+from studio.svg import at, text
 
 MULTIPLIER_COLOURS = {2: GOLD, 4: PINK, 6: VIOLET}
 
 
-def idle_badge():
-    return group(inked(at(56, 55, solid(disc(0, 0, 42), NIGHT), at(0, -3, emblems.clapper(), scale=0.56))), opacity=0.7)
-
-
-def running_badge(multiplier, ramp):
+def badge(multiplier, ramp):
     seal = inked(at(56, 55, solid(burst(54, points=14, inner=0.84), ramp), at(0, -14, emblems.clapper(), scale=0.54)))
     return seal + text(56, 92, f"×{multiplier}", 40, outline=INK)
 
@@ -27,7 +23,7 @@ def works():
 
 
 def assets():
-    yield Picture("hud/shooting_day", (112, 112), idle_badge())
+    yield Picture("hud/shooting_day", (112, 112), badge(1, GREY))
     for multiplier, ramp in MULTIPLIER_COLOURS.items():
-        yield Picture(f"hud/shooting_day_{multiplier}", (112, 112), running_badge(multiplier, ramp))
+        yield Picture(f"hud/shooting_day_{multiplier}", (112, 112), badge(multiplier, ramp))
     yield Picture("hud/works", (300, 300), works())

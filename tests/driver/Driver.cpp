@@ -164,7 +164,7 @@ void Driver::RunLine(std::string_view line)
         Fail("there is no command \"{}\"", name);
 
     // These may come before the game starts, to arrange what it finds.
-    constexpr std::string_view arranging[] = {"settings", "service", "include", "clock", "file", "use"};
+    constexpr std::string_view arranging[] = {"settings", "define", "service", "include", "clock", "file", "use"};
     if (!std::ranges::count(arranging, name))
         Start();
     Commands().at(name)(*this, words);
