@@ -50,6 +50,8 @@ void HUDPresenter::AddBinds()
     const IModel& model = CurrentModel();
     Watch(model.SummaryConstructionLvl, [this] { UpdateStaffIndicator(); });
     Watch(model.SummaryStuffLvl, [this] { UpdateStaffIndicator(); });
+    if (const VIPManager* vips = VIPManager::FindInstance())
+        Watch(vips->onVipsUpdate, [this] { UpdateStaffIndicator(); });
 
     const auto anyCases = [](auto... counts) { return ((counts > 0) || ...); };
     Watch(CombineLatest(anyCases, model.VanityCaseLv1Amount, model.VanityCaseLv2Amount, model.VanityCaseLv3Amount,
