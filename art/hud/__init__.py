@@ -16,8 +16,9 @@ def badge(multiplier, ramp):
 
 def works():
     """A phone between a cog and a spanner: fit for repairs and for updates."""
+    phone = emblems.handset(at(0, -4, emblems.fame(), scale=0.4))
     return (inked(at(76, 104, icons.cog(), scale=1.15, rotate=12))
-            + inked(at(150, 150, emblems.handset(at(0, -4, emblems.fame(), scale=0.4)), scale=2.25, rotate=8), width=4.5)
+            + inked(at(150, 150, phone, scale=2.25, rotate=8), width=4.5)
             + inked(at(226, 206, icons.wrench(), scale=1.35))
             + twinkle(250, 70, 24, GOLD.base) + twinkle(50, 220, 18, RED.light))
 
