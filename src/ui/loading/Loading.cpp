@@ -15,6 +15,7 @@
 #include "ui/UIManager.h"
 #include "ui/loading/MaintenancePopupPresenter.h"
 #include "ui/localization/Texts.h"
+#include "vips/character/CustomizationManager.h"
 
 namespace vantor {
 namespace {
@@ -102,6 +103,8 @@ void Loading::Lift()
 {
     GetNode().Destroy();
     UIManager::Instance().CourtainIsShow.Set(false);
+    if (CustomizationManager::Instance().IsChoiceDue())
+        UIBasicActions::Instance().ShowCharacterSelectPopup();
 }
 
 void Loading::PrivacyClick()

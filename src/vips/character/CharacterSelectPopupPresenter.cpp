@@ -7,7 +7,6 @@
 #include "engine/widgets/TextField.h"
 #include "model/ModelManager.h"
 #include "ui/UIBasicActions.h"
-#include "ui/localization/LocalizationManager.h"
 #include "ui/localization/Texts.h"
 #include "vips/character/CustomizationManager.h"
 #include "vips/character/NameRule.h"
@@ -47,14 +46,12 @@ void CharacterSelectPopupPresenter::Choose(bool female)
 {
     if (female != isFemaleLock)
         return;
-    CustomizationManager::Instance().SetGender(female);
-    const ELanguage language = LocalizationManager::Instance().CurrentLanguage();
-    if (CurrentConfig().GetIsNameSelectDisabled())
-        Finish(CustomizationManager::NAMING_DISABLED);
-    else if (language == ELanguage::japanese || language == ELanguage::chinese)
-        Finish(CustomizationManager::UNSUPPORTED_LANGUAGE);
-    else
+    CustomizationManager& customization = CustomizationManager::Instance();
+    customization.SetGender(female);
+    if (const std::string_view standIn = customization.StandInName(); standIn.empty())
         ShowNameEntry(female);
+    else
+        Finish(standIn);
 }
 
 void CharacterSelectPopupPresenter::ShowNameEntry(bool female)

@@ -1,5 +1,6 @@
 #include "vips/character/CustomizationManager.h"
 
+#include "core/definition/IConfig.h"
 #include "engine/scene/Bindings.h"
 #include "model/ModelManager.h"
 #include "ui/UIBasicActions.h"
@@ -13,6 +14,21 @@ VANTOR_COMPONENT(CustomizationManager);
 void CustomizationManager::Init(bool)
 {
     initializationState.Set(EManagerInitState::Initialized);
+}
+
+std::string_view CustomizationManager::StandInName() const
+{
+    if (CurrentConfig().GetIsNameSelectDisabled())
+        return NAMING_DISABLED;
+    const ELanguage language = LocalizationManager::Instance().CurrentLanguage();
+    return language == ELanguage::japanese || language == ELanguage::chinese ? UNSUPPORTED_LANGUAGE : "";
+}
+
+bool CustomizationManager::IsChoiceDue() const
+{
+    const IModel& model = CurrentModel();
+    return !model.IsPlayerAfterBasicCustomization.Value() ||
+           (model.IsPlayerWithoutName.Value() && StandInName().empty());
 }
 
 void CustomizationManager::SetGender(bool isFemale)

@@ -18,6 +18,11 @@ public:
 
     void Init(bool retry) override;
 
+    /// What the player is called when the definition or the language allows no naming; empty when both do.
+    std::string_view StandInName() const;
+    /// The player has not chosen a character yet, or was denied a name that they could choose now.
+    bool IsChoiceDue() const;
+
     /// The pictures follow only when the name is set.
     void SetGender(bool isFemale);
     void SetName(std::string_view name);
