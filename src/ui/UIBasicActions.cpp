@@ -65,6 +65,7 @@ void UIBasicActions::Expose(Bindings& bindings)
     // The city.
 
     // VIPs and the player.
+    bindings.Method("ShowVipsPopup", [this] { ShowVipsPopup(); });
 
     // Timed events.
 

@@ -16,9 +16,17 @@ public:
         Open();
     }
 
-    void BuildingsButtonClicked() { UIManager::Instance().HideAllPopups(); UIBasicActions::Instance().ShowBuildingsListPopup(); }
+    void BuildingsButtonClicked()
+    {
+        UIManager::Instance().HideAllPopups();
+        UIBasicActions::Instance().ShowBuildingsListPopup();
+    }
 
-    void VipsButtonClicked() { UIManager::Instance().HideAllPopups(); }
+    void VipsButtonClicked()
+    {
+        UIManager::Instance().HideAllPopups();
+        UIBasicActions::Instance().ShowVipsPopup();
+    }
 
     void Expose(Bindings& bindings) override
     {

@@ -5,6 +5,7 @@
 #include "ui/art/ResourcesManager.h"
 #include "ui/localization/Texts.h"
 #include "ui/sound/SoundManager.h"
+#include "ui/tween/Tween.h"
 #include "vips/VIPManager.h"
 #include "vips/VipSounds.h"
 
@@ -33,6 +34,15 @@ void PlayVipVoice(const std::string& vipID)
     SoundManager& sound = SoundManager::Instance();
     if (const Ref<VipSounds>& voices = sound.vipSounds)
         sound.PlayEfxClip(VIPManager::VipIsMale(vipID) ? voices->GetRandomMaleVoice() : voices->GetRandomFemaleVoice());
+}
+
+Routine PopIn(Ref<Node> node, float delay)
+{
+    constexpr float GrowthSeconds = 0.3f;
+    const Vec2 scale = node->Scale();
+    node->SetScale(0);
+    co_await Seconds(delay);
+    co_await Tween::ScaleTo(node, scale, GrowthSeconds, Easing::BackOut);
 }
 
 } // namespace vantor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+
 #include <string>
 
 namespace vantor {
@@ -14,5 +16,7 @@ std::string VipDescription(const std::string& vipID);
 /// The picture arrives a frame later.
 void ShowVipPortrait(Image& image, const std::string& vipID, bool unlocked);
 void PlayVipVoice(const std::string& vipID);
+/// Shrinks the node to nothing, and after the delay lets it spring back.
+Routine PopIn(Ref<Node> node, float delay);
 
 } // namespace vantor
