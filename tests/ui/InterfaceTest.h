@@ -18,7 +18,7 @@ protected:
             {"InitGameBehaviour": {
                 "initQueue": [{"ConfigProviderManager": {}}, {"ModelManager": {}}],
                 "spawnAlways": ["Prefabs/Map/FlyOuts", {"UIManager": {}}, {"OptionsManager": {}},
-                                {"ResourcesManager": {}}, {"TimeManager": {}}]}},
+                                {"CustomizationManager": {}}, {"ResourcesManager": {}}, {"TimeManager": {}}]}},
             {"Camera": {}, "CameraLayerTool": {}},
             {"name": "Popups", "UIBasicActions": {"parentForPopups": "."}}]})");
         Step(4);
