@@ -1,12 +1,11 @@
-"""The ten city maps, each a backdrop with a few moving things and a road graph, and the cars that drive on them."""
+"""The ten city maps, each a backdrop with a few moving things."""
 
 from studio.assets import Document, Picture
 
-from . import texas
+from . import barcelona, dubai, london, los_angeles, miami, milano, new_york, paris, tel_aviv, texas
 from .motion import LOOP
 
-CITIES = (texas,)
-UNDRAWN = ("LosAngeles", "Barcelona", "Dubai", "London", "Miami", "Milano", "NewYork", "Paris", "TelAviv")
+CITIES = (texas, los_angeles, barcelona, dubai, london, miami, milano, new_york, paris, tel_aviv)
 
 
 def template(city):
@@ -30,5 +29,3 @@ def assets():
         for actor in {actor.name: actor for *_, actor in city.actors}.values():
             yield Picture(f"{city.folder}/{actor.name}", actor.box, actor.body)
         yield Document(f"Prefabs/Maps/{city.name}", template(city))
-    for name in UNDRAWN:
-        yield Document(f"Prefabs/Maps/{name}", {"use": "Prefabs/Maps/Texas"})
