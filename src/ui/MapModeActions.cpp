@@ -1,8 +1,8 @@
 // The hub's switches of the map's mode.
 
 #include "map/MapModel.h"
-#include "ui/UIBasicActions.h"
 #include "map/upgrades/ModeInfoPopup.h"
+#include "ui/UIBasicActions.h"
 #include "ui/UIManager.h"
 #include "ui/art/ResourcesManager.h"
 
@@ -26,6 +26,10 @@ void UIBasicActions::ChangeUpgradeModeToStaff()
     if (UIManager::Instance().IsMapTransitionActive.Value())
         return;
     ChangeMapUpgradeModeAction(EBuildingUpgradeMode::Stuff);
+    if (MapModel::Instance().CurrentUpgradeMode.Value() == EBuildingUpgradeMode::Stuff)
+        ResourcesManager::Instance().LoadArtObject(EArtResource::HUD_StaffForHC, Guard([this](const Prefab& offer) {
+                                                       offer.Instantiate(*parentForModePanels);
+                                                   }));
 }
 
 void UIBasicActions::ChangUpgradeModeToConstruction()

@@ -70,6 +70,7 @@ void UIBasicActions::Expose(Bindings& bindings)
     // Timed events.
 
     // The shop.
+    EXPOSE_METHODS(ShowShop_Upgrades, ShowShop_HC, ShowShop_Chests);
 
     // Rewards and offers.
 

@@ -76,6 +76,13 @@ const Command repeat("repeat", [](Driver& driver, Words& words) {
             driver.RunLine(line);
 });
 
+const Command when("if", [](Driver& driver, Words& words) {
+    const std::vector<std::string> lines = Split(words.Rest(), ';');
+    if (!Objection(driver, lines[0]))
+        for (auto line = lines.begin() + 1; line != lines.end(); ++line)
+            driver.RunLine(*line);
+});
+
 const Command settings("settings", [](Driver&, Words& words) { Settings::Apply(Json::Parse(words.Rest())); });
 
 const Command file("file", [](Driver&, Words& words) {

@@ -5,6 +5,7 @@
 #include "core/time/TimeManager.h"
 #include "model/ModelManager.h"
 #include "services/analytics/DeltaDNAManager.h"
+#include "shop/box/OpenBox.h"
 
 namespace vantor {
 namespace {
@@ -85,6 +86,8 @@ void BuildingLevelData::LevelUpIfDue(int blueprints, ModelManager& model)
 
 void BuildingLevelData::AnnounceLevel(int level) const
 {
+    if (OpenBox::DisableAnims)
+        return;
     const std::string id = std::to_string(buildingTemplateID);
     if (level == 1 && buildingTemplateID != FirstBuilding && NewBuildingUnlockedEv.HasSubscribers()) {
         NewBuildingUnlockedEv.Raise(buildingTemplateID);

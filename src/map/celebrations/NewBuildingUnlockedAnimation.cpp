@@ -3,6 +3,7 @@
 #include "map/buildings/BuildingLevelData.h"
 #include "map/cards/BuildingUIComponent.h"
 #include "map/celebrations/BuildingCelebration.h"
+#include "shop/box/OpenBoxScenePresenter.h"
 #include "ui/UIBasicActions.h"
 #include "ui/UIManager.h"
 #include "ui/controls/AnimatedButton.h"
@@ -68,6 +69,7 @@ private:
         co_await Until([this] { return !buildingGraphics->IsShowing(); });
 
         ClaimScreen();
+        TellThoseBelow(true);
         PlaySound(EAudioClip::NewBuilding);
         SetStage(objectsToDisable, objectsToEnable, fromCase ? "HEADER_NEW_BUILDING" : "HEADER_NEW_BUILDING_UNLOCKED",
                  templateID);
@@ -81,8 +83,17 @@ private:
         animator->Play("NewBuildingReceive");
     }
 
+    /// What the celebration covers hides its own button meanwhile.
+    static void TellThoseBelow(bool isOpen)
+    {
+        if (auto* scene =
+                dynamic_cast<OpenBoxScenePresenter*>(UIManager::Instance().OpenBoxScenePresenter.Value().Get()))
+            scene->NewBuildingAnimationIsOpen(isOpen);
+    }
+
     void OnButtonClick()
     {
+        TellThoseBelow(false);
         displayAnimation = false;
         animator->Play("Leave");
         continuing.End();

@@ -1,19 +1,10 @@
 #include "core/startup/InitGameBehaviour.h"
 #include "engine/scene/Bindings.h"
+#include "shop/catalogue/ShopTabs.h"
 #include "ui/UIManager.h"
 #include "ui/hud/SpriteOverride.h"
 
 namespace vantor {
-namespace {
-
-EShopCategory MapExtendedShopCategoryToBasicShopCategory(EShopCategory category)
-{
-    if (category == EShopCategory::Upgrades_BoostPromotions)
-        return EShopCategory::Upgrades;
-    return category == EShopCategory::HardCurrency_SaleBrandDeal ? EShopCategory::HardCurrency : category;
-}
-
-} // namespace
 
 /// Highlights its button while the shop shows its tab, on sale or not.
 class WatchOpenShopButton final : public Component {
