@@ -5,6 +5,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Bindings.h"
+#include "ui/bundles/BundlesDict.h"
+#include "ui/bundles/BundlesManager.h"
 
 #include <algorithm>
 
@@ -12,6 +14,13 @@ namespace vantor {
 namespace {
 
 constexpr int HighestBuildingArt = 4;
+
+/// The definition knows a listed piece of art by its number.
+template <class Enum>
+std::string KeyOf(Enum value)
+{
+    return std::to_string(static_cast<int>(value));
+}
 
 /// A picture is the sprite at the root of a template.
 ResourcesManager::OnPrefab AsSprite(ResourcesManager::OnSprite onLoaded)
@@ -24,8 +33,11 @@ ResourcesManager::OnPrefab AsSprite(ResourcesManager::OnSprite onLoaded)
 // Only listed resources can be loaded, so a path from the definition cannot lead outside them.
 Prefab LoadThingSync(const ArtNamingData& names)
 {
-    Prefab prefab;
-    LogExceptions([&] { prefab = Prefab::Load(names.resource); });
+    const BundlesManager* bundles = BundlesManager::FindInstance();
+    Prefab prefab =
+        bundles && bundles->HasThing(names.bundle) ? BundlesDict::LoadDefaultAssetSync(names.bundle) : Prefab();
+    if (!prefab)
+        LogExceptions([&] { prefab = Prefab::Load(names.resource); });
     return prefab;
 }
 
@@ -33,8 +45,28 @@ Prefab LoadThingSync(const ArtNamingData& names)
 
 VANTOR_COMPONENT(ResourcesManager);
 
+bool ResourcesManager::IsForcedToResources(ETypeOfResource kind, const std::string& key)
+{
+    const auto isIn = [&key](const auto& forced) {
+        return std::any_of(forced.begin(), forced.end(), [&key](auto value) { return KeyOf(value) == key; });
+    };
+    switch (kind) {
+    case ETypeOfResource::Vip: return DBG_LoadVipFromResources;
+    case ETypeOfResource::Building: return DBG_LoadBuildingsFromResources;
+    case ETypeOfResource::MapCollectible: return DBG_LoadAllMapCollectibles;
+    case ETypeOfResource::ArtResource: return DBG_LoadAllArtFromResources || isIn(ART_FORCE_RESOURCES);
+    case ETypeOfResource::Popup: return DBG_LoadALLPopupsFromResources || isIn(POPUPS_FORCE_RESOURCES);
+    case ETypeOfResource::Map: return DBG_LoadAllMapAssets || isIn(MAP_FORCE_RESOURCES);
+    default: return DBG_LoadAllArtFromResources;
+    }
+}
+
 void ResourcesManager::Init(bool)
 {
+    if (DBG_LoadBuildingsFromResources || DBG_LoadVipFromResources || DBG_LoadALLPopupsFromResources ||
+        DBG_LoadAllArtFromResources || DBG_LoadAllMapCollectibles || !POPUPS_FORCE_RESOURCES.empty() ||
+        !ART_FORCE_RESOURCES.empty())
+        Log::Warning("Some things forced to be load from Resources - see ResourcesManager for details!");
     LoadArtObject(
         EArtResource::Art_CommonSprite, [this](const Prefab& sprites) { sprites.Instantiate(GetNode()); }, false);
     initializationState.Set(EManagerInitState::Initialized);
@@ -45,6 +77,8 @@ void ResourcesManager::LoadThing(ETypeOfResource kind, const std::string& key, A
 {
     if (const IConfig& config = CurrentConfig(); config.CanRepleaceResource(kind, key))
         names = {config.RepleacedResourceBundleName(kind, key), config.RepleacedResourcePrefabName(kind, key)};
+    else if (IsForcedToResources(kind, key))
+        names.bundle.clear();
     const auto deliver = [names = std::move(names), onLoaded = std::move(onLoaded)] { onLoaded(LoadThingSync(names)); };
     async ? Dispatcher::Post(Guard(deliver)) : deliver();
 }
@@ -53,7 +87,7 @@ template <class Key>
 void ResourcesManager::LoadListed(ETypeOfResource kind, const Names<Key>& names, Key key, OnPrefab onLoaded, bool async)
 {
     const ArtNamingData listed = names.contains(key) ? names.at(key) : ArtNamingData{"", NameOf(key)};
-    LoadThing(kind, std::to_string(static_cast<int>(key)), listed, std::move(onLoaded), async);
+    LoadThing(kind, KeyOf(key), listed, std::move(onLoaded), async);
 }
 
 void ResourcesManager::LoadVipImage(std::string_view vipID, bool isUnlocked, OnSprite onLoaded, bool async)

@@ -17,6 +17,17 @@ public:
     using OnPrefab = std::function<void(const Prefab&)>;
     using OnSprite = std::function<void(const Sprite&)>;
 
+    // For artists: these pass the bundles over, though never a replacement that the definition names.
+    static inline bool DBG_LoadBuildingsFromResources = false;
+    static inline bool DBG_LoadVipFromResources = false;
+    static inline bool DBG_LoadALLPopupsFromResources = false;
+    static inline bool DBG_LoadAllArtFromResources = false;
+    static inline bool DBG_LoadAllMapCollectibles = false;
+    static inline bool DBG_LoadAllMapAssets = false;
+    static inline std::vector<EPopupsType> POPUPS_FORCE_RESOURCES;
+    static inline std::vector<EArtResource> ART_FORCE_RESOURCES;
+    static inline std::vector<EMap> MAP_FORCE_RESOURCES;
+
     void LoadVipImage(std::string_view vipID, bool isUnlocked, OnSprite onLoaded, bool async = true);
     void LoadVipIcon(std::string_view vipID, OnSprite onLoaded, bool async = true);
     void LoadShopItem(EShopItemType type, OnSprite onLoaded, bool async = true);
@@ -33,6 +44,7 @@ public:
     void Init(bool retry) override;
 
 private:
+    static bool IsForcedToResources(ETypeOfResource kind, const std::string& key);
     template <class Key>
     void LoadListed(ETypeOfResource kind, const Names<Key>& names, Key key, OnPrefab onLoaded, bool async);
     void LoadThing(ETypeOfResource kind, const std::string& key, ArtNamingData names, OnPrefab onLoaded, bool async);
