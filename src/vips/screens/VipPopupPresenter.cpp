@@ -245,8 +245,8 @@ void VipPopupPresenter::RetireVip()
     const VIPData* vip = SelectedVip();
     if (!vip)
         return;
-    if (!Vips().CanRetireVip(*vip))
-        return;
+    if (BigNumberModel refund; !Vips().CanRetireVip(*vip))
+        return UIBasicActions::Instance().ShowNeedMoreHCPopup(Vips().GetRetireVipCost(*vip, refund));
     HideRetirePopup();
     Vips().RetireVip(*vip);
     vipsList->UpdateList(Vips().VipsList());
