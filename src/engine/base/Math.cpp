@@ -28,8 +28,9 @@ Vec2 Vec2::FromAngle(float degrees)
 
 Rect Rect::Intersection(const Rect& other) const
 {
-    return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
-            {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
+    // Rectangles that miss each other give one without area: an inside-out one would grow back under a transform.
+    const Vec2 low{std::max(min.x, other.min.x), std::max(min.y, other.min.y)};
+    return {low, {std::max(low.x, std::min(max.x, other.max.x)), std::max(low.y, std::min(max.y, other.max.y))}};
 }
 
 Rect Rect::Union(const Rect& other) const
