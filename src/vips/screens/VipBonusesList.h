@@ -4,6 +4,7 @@
 
 namespace vantor {
 
+class VipBonusPanel;
 struct BonusData;
 struct VIPData;
 
@@ -19,6 +20,9 @@ public:
 
 private:
     void LateUpdate() override;
+
+    std::vector<VipBonusPanel*> Lines() const;
+    void ShrinkToFit();
 
     Prefab bonusPanelPrefab;
     Ref<Node> spawnRoot;
