@@ -32,8 +32,10 @@ void ShowVipPortrait(Image& image, const std::string& vipID, bool unlocked)
 void PlayVipVoice(const std::string& vipID)
 {
     SoundManager* sound = SoundManager::FindInstance();
-    if (const VipSounds* voices = sound ? sound->vipSounds.Get() : nullptr)
-        sound->PlayEfxClip(VIPManager::VipIsMale(vipID) ? voices->GetRandomMaleVoice() : voices->GetRandomFemaleVoice());
+    if (!sound)
+        return;
+    const VipSounds& voices = *sound->vipSounds;
+    sound->PlayEfxClip(VIPManager::VipIsMale(vipID) ? voices.GetRandomMaleVoice() : voices.GetRandomFemaleVoice());
 }
 
 Routine PopIn(Ref<Node> node, float delay)
