@@ -64,6 +64,12 @@ TEST_F(InterfaceTest, ThePointerReachesOnlyWhatIsOnTopShownAndUnclipped)
     EXPECT_EQ(input.NodeAt({0, 0}), root.Find("Clipped"));
 }
 
+TEST_F(InterfaceTest, ClipsThatMissEachOtherStayEmptyOnTheScreen)
+{
+    const Rect nothing = Rect{{0, 0}, {100, 100}}.Intersection({{0, 150}, {100, 250}});
+    EXPECT_TRUE(Affine().Bounds(nothing).IsEmpty());
+}
+
 TEST_F(InterfaceTest, ADragScrollsInsteadOfClickingAndCoastsToTheEnd)
 {
     auto& view = Show(R"({"size": 400, "ScrollView": {"content": "List"},
