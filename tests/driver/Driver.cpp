@@ -1,5 +1,6 @@
 #include "driver/Driver.h"
 
+#include "core/startup/InitGameBehaviour.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -10,6 +11,7 @@
 #include "engine/text/Text.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/http/Http.h"
+#include "platform/services/LocalService.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +19,8 @@
 
 namespace vantor {
 namespace {
+
+constexpr int FramesToStart = 10;
 
 std::map<std::string, void (*)(Driver&, Words&)>& Commands()
 {
@@ -124,6 +128,10 @@ Driver::Driver(const LaunchOptions& options, DateTime start) : game(options, Gam
     DeviceClock::Replace([this] { return now; });
     UrlOpener::Replace([this](const std::string& url) { links.push_back(url); });
     subscriptions.Watch(AudioSource::Started, [this](const AudioClip& clip) { sounds.push_back(clip.Name()); });
+    subscriptions.Watch(LocalService::Called,
+                        [this](std::string_view service, std::string_view call, const Json& details) {
+                            calls.push_back({std::string(service), std::string(call), details});
+                        });
     subscriptions.Watch(Log::OnMessage(), [this](ELogLevel level, std::string_view message) {
         messages.emplace_back(message);
         if (level == ELogLevel::Error || message.starts_with("Missing text"))
@@ -178,6 +186,9 @@ void Driver::Start()
         return;
     game.Start();
     Step();
+    // Each provider takes a frame or two. A script that stalls one goes on behind the loading screen.
+    for (int frame = 0; frame < FramesToStart && !InitGameBehaviour::AllManagersInitialized.Value(); ++frame)
+        Step();
 }
 
 void Driver::Restart(TimeSpan pause)

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "engine/base/DateTime.h"
+#include "engine/serial/Json.h"
 
 #include <fmt/core.h>
 
@@ -67,6 +68,12 @@ public:
     void Release();
     void Tap(Vec2 point);
 
+    struct ServiceCall {
+        std::string service;
+        std::string name;
+        Json details;
+    };
+
     Game game;
     DateTime now;
     int pointer = Input::Mouse;
@@ -75,6 +82,7 @@ public:
     std::vector<std::string> messages;
     std::vector<std::string> sounds;
     std::vector<std::string> links;
+    std::vector<ServiceCall> calls;
     std::vector<std::string> errors;
 
 private:

@@ -98,7 +98,10 @@ const Command show("show", [](Driver& driver, Words& words) {
     driver.Step();
 });
 
-const Command forget("forget", [](Driver& driver, Words&) { driver.messages = driver.sounds = driver.links = {}; });
+const Command forget("forget", [](Driver& driver, Words&) {
+    driver.messages = driver.sounds = driver.links = {};
+    driver.calls.clear();
+});
 
 const Command until("until", [](Driver& driver, Words& words) {
     const TimeSpan limit = words.Skip("within") ? words.Duration() : TimeSpan::FromSeconds(30);

@@ -6,6 +6,7 @@
 #include "engine/reactive/Event.h"
 #include "engine/scene/Prefab.h"
 #include "platform/http/Http.h"
+#include "platform/services/LocalService.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Settings.h"
 
@@ -26,6 +27,7 @@ SceneTest::SceneTest() : dataFolder(testing::TempDir() + "vantor-" + Random::New
 {
     DataFolder::Open(dataFolder);
     Settings::Load();
+    LocalService::ResetModes();
     Random::Seed(1);
     DeviceClock::Replace([this] { return now; });
     logWatch = Log::OnMessage().Subscribe([this](ELogLevel level, std::string_view message) {

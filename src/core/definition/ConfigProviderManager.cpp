@@ -3,9 +3,12 @@
 #include "core/definition/Config.h"
 #include "core/definition/ConfigData.h"
 #include "core/startup/Service.h"
+#include "engine/base/Dispatcher.h"
 #include "engine/scene/Bindings.h"
 #include "engine/serial/Resources.h"
+#include "model/cloud/Connector.h"
 #include "platform/storage/DataFolder.h"
+#include "services/analytics/DeltaDNAManager.h"
 
 namespace vantor {
 namespace {
@@ -45,7 +48,8 @@ std::shared_ptr<IConfig> LoadShipped()
 std::shared_ptr<IConfig> LoadCached()
 {
     Log::Info("Loading local config from file...");
-    const auto config = TryBuild([] { return FromJson<ConfigData>(Json::Parse(DataFolder::Read(CacheFile).value_or(""))); });
+    const auto config =
+        TryBuild([] { return FromJson<ConfigData>(Json::Parse(DataFolder::Read(CacheFile).value_or(""))); });
     if (config)
         Log::Info("Loaded local config from file");
     else
@@ -91,10 +95,27 @@ void ConfigProviderManager::AddConfig(std::shared_ptr<IConfig> config)
         BaseConfig.Set(std::move(config));
 }
 
-void ConfigProviderManager::Init(std::function<void()> onInit, bool, const std::vector<std::any>&)
+void ConfigProviderManager::Init(std::function<void()> onInit, bool, const std::vector<std::any>& parameters)
 {
     initializationState.Set(EManagerInitState::Ongoing);
-    SetLocalConfig(onInit);
+    const std::string name = ChooseRemoteName(parameters);
+    if (!useAWS || name.empty())
+        return SetLocalConfig(onInit);
+    const auto onSuccess = [this, onInit](const std::optional<ConfigData>& document) {
+        Log::Info("Is main thread{}", Dispatcher::IsMainThread() ? "True" : "False");
+        document ? SetRemoteConfig(*document, onInit) : SetLocalConfig(onInit);
+    };
+    const auto onFailure = [this, onInit](const CloudError& error) {
+        Log::Error("ConfigProviderManager: {} {}", error.what(), error.Inner);
+        SetLocalConfig(onInit);
+    };
+    Connector::I()->DB().Load<ConfigData>(name, Guard(onSuccess), Guard(onFailure));
+}
+
+std::string ConfigProviderManager::ChooseRemoteName(const std::vector<std::any>& parameters) const
+{
+    const auto* analytics = GetParameter<DeltaDNAManager>(parameters);
+    return analytics && analytics->IsSelectedConfig ? analytics->SelectedConfig : remoteConfigNamePRODUCTION;
 }
 
 void ConfigProviderManager::SetRemoteConfig(ConfigData document, const std::function<void()>& onInit)

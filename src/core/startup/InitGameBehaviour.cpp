@@ -6,6 +6,7 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Scene.h"
+#include "model/ModelManager.h"
 
 namespace vantor {
 
@@ -108,6 +109,11 @@ void InitGameBehaviour::SpawnQueueFinished()
 {
     Log::Info("SpawnQueue finished, game will run.");
     AllManagersInitialized.SetAndForceNotify(true);
+    if (const ModelManager* manager = ModelManager::FindInstance()) {
+        Property<int>& gamesRun = manager->Model().GamesRunCounter;
+        gamesRun += 1;
+        Log::Info("{} running the game", gamesRun.Value());
+    }
 }
 
 } // namespace vantor

@@ -74,6 +74,7 @@ void OptionsManager::SetSoundPlaying(bool playing)
 void OptionsManager::Sync(BasePopupPresenter& sender)
 {
     sender.HidePopup();
+    ModelManager::Instance().OnSynchronizeButtonClick();
 }
 
 } // namespace vantor
