@@ -1,9 +1,12 @@
 #include "ui/bundles/BundlesManager.h"
 
+#include "core/startup/AppData.h"
 #include "core/startup/InitGameBehaviour.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Bindings.h"
+#include "model/cloud/Connector.h"
 #include "platform/archive/Zip.h"
+#include "platform/cloud/AWSConnector.h"
 #include "platform/device/Device.h"
 #include "platform/http/Http.h"
 #include "platform/storage/DataFolder.h"
@@ -85,7 +88,23 @@ void BundlesManager::Init(bool)
     initializationState.Set(EManagerInitState::Ongoing);
     if (!BundlesDict::RequirementsIsLoaded())
         Watch(InitGameBehaviour::WhenReady(), [] { BundlesDict::LoadRequirements(); });
-    Synchronise({}, {});
+    AskForList(AppData::GetNewestBundlesID(), "newest", newestList);
+    AskForList(AppData::GetShortVersionID(), "version", versionList);
+}
+
+// A list that is missing, or cannot be had, is empty.
+void BundlesManager::AskForList(const std::string& id, const char* title, std::optional<BundleDataRaw>& list)
+{
+    const auto take = [this, &list](const std::optional<BundleDataRaw>& found) {
+        list = found.value_or(BundleDataRaw());
+        if (newestList && versionList)
+            Synchronise(*newestList, *versionList);
+    };
+    const auto fail = [take, title](const CloudError&) {
+        Log::Warning("{} bundles list not found in db", title);
+        take(std::nullopt);
+    };
+    Connector::I()->DB().Load<BundleDataRaw>(id, Guard(take), Guard(fail));
 }
 
 void BundlesManager::Synchronise(const BundleDataRaw& remoteNewest, const BundleDataRaw& remoteVersion)

@@ -26,6 +26,7 @@ public:
     void Expose(Bindings& bindings) override;
 
 private:
+    void AskForList(const std::string& id, const char* title, std::optional<BundleDataRaw>& list);
     void Compare(const std::vector<BundleData>& serverList);
     void ContinueDownloads();
     void Download(const BundleData& bundle);
@@ -34,6 +35,8 @@ private:
     /// Ignores the manifest.
     bool forceDownloadBundles = false;
 
+    std::optional<BundleDataRaw> newestList;
+    std::optional<BundleDataRaw> versionList;
     std::vector<BundleData> LocalManifest;
     std::deque<BundleData> DownloadQueue;
     int currentDownloads = 0;
