@@ -25,7 +25,8 @@ def basilica():
 
 
 def mosaic_house(rng):
-    tiles = (circle(rng.uniform(-44, 44), rng.uniform(-92, 0), 3, rng.choice(props.BRIGHTS), opacity=0.7) for _ in range(90))
+    tiles = (circle(rng.uniform(-44, 44), rng.uniform(-92, 0), 3, rng.choice(props.BRIGHTS),
+                    opacity=0.7) for _ in range(90))
     panes = (oval(x, y, 7, 9, "#5f6fb8") + line(f"M{x - 9} {y + 6}q9 9 18 0", CREAM, 3)
              for x in (-26, 0, 26) for y in (-70, -42))
     return (cast(50) + solid("M-48 -86q6 -40 30 -22q20 -34 44 -8q18 -4 22 30z", CORAL)

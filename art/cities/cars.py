@@ -43,7 +43,8 @@ def chassis(car, front):
     wheels = "".join(circle(x, car.body, 4.2, INK) + circle(x, car.body, 2, "#e8e2f5") for x in (8, car.length - 8))
     finish = lambda colour: dict(fill=colour, **edge(1.6, colour))
     return (floor(0, rect(-HALF_WIDTH, -half - 2, 2 * HALF_WIDTH + 5, car.length + 4, SHADE, 5, opacity=0.35))
-            + right_wall(HALF_WIDTH, half, top, rect(0, 0, car.length, car.body, **finish(dim(car.colour, 0.2))), wheels)
+            + right_wall(HALF_WIDTH, half, top, rect(0, 0, car.length, car.body, **finish(dim(car.colour, 0.2))),
+                         wheels)
             + left_wall(-HALF_WIDTH, half, top, rect(0, 0, 2 * HALF_WIDTH, car.body, **finish(car.colour)), lamps,
                         rect(6, 1.5, 4, 2.4, INK if front else WHITE), rect(0, car.body - 1, 16, 2, "#e8e2f5", 1))
             + floor(top, rect(-HALF_WIDTH, -half, 2 * HALF_WIDTH, car.length, **finish(lit(car.colour, 0.25)))))

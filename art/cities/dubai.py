@@ -34,11 +34,13 @@ def camel(rng):
 
 
 def dune(rng):
-    return path("M-40 0q26 -8 40 -20q16 14 44 20q-44 8 -84 0z", "#fbdca0") + path("M0 -20q16 14 44 20q-20 4 -34 4q2 -12 -10 -24z", "#e8b070")
+    return path("M-40 0q26 -8 40 -20q16 14 44 20q-44 8 -84 0z",
+                "#fbdca0") + path("M0 -20q16 14 44 20q-20 4 -34 4q2 -12 -10 -24z", "#e8b070")
 
 
 def compose():
-    city = City("Dubai", "dubai", Streets(lattice.mirrored(lattice.WEST_COAST), asphalt="#756a9a", paving="#fff3dc", marking=GOLD))
+    city = City("Dubai", "dubai",
+                Streets(lattice.mirrored(lattice.WEST_COAST), asphalt="#756a9a", paving="#fff3dc", marking=GOLD))
     rng = city.random
     city.paint(horizon.sky(rng, ("#58b0ec", "#ffd9b8", "#ffc078"), sun=(180, -405, 40, "#fff0a8")),
                horizon.skyline(rng, "#d9b4c9", 170, (-900, 0)), horizon.hills(rng, "#f0b070", 46, step=240))

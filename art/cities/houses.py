@@ -26,7 +26,8 @@ def flat(walls, storeys=(2, 4), wall=windows):
     """A block with a smaller one set back on its roof."""
     def draw(rng):
         colour, height = rng.choice(walls), 15 * rng.randint(*storeys)
-        return (footing(50, 50) + block(50, 50, height, colour, wall) + block(54, 54, 3, lit(colour, 0.6), None, z=height)
+        return (footing(50, 50) + block(50, 50, height, colour, wall) + block(54, 54, 3, lit(colour, 0.6), None,
+                                                                              z=height)
                 + block(24, 24, 12, colour, arcade, z=height + 3))
     return draw
 

@@ -42,7 +42,8 @@ def compose():
     city.paint(horizon.sky(rng, ("#86aee0", "#c4daf2", "#f5ecec")), horizon.skyline(rng, "#b9bfe0", 84))
     city.land("#a8d896", "#78c67e")
     city.water(ribbon([(-1600, -330), (-700, -335), (0, -328), (700, -336), (1600, -330)], 56), "#62aee0", "#e6dcd8")
-    city.water(ribbon([(-1600, 560), (-700, 540), (-200, 480), (300, 490), (800, 560), (1600, 540)], 90), "#56a8e0", "#e6dcd8")
+    city.water(ribbon([(-1600, 560), (-700, 540), (-200, 480), (300, 490), (800, 560), (1600, 540)], 90), "#56a8e0",
+               "#e6dcd8")
     city.put(180, -318, tower_bridge())
     city.landmark(-785, 80, clock_tower(), reach=70)
     city.landmark(-540, -262, cathedral())

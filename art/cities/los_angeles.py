@@ -35,7 +35,8 @@ def compose():
     city.land("#c5dd8a", "#97d67f")
     city.water([(-1500, -330), (-1010, -270), (-960, -90), (-770, 20), (-800, 170), (-990, 260), (-930, 520),
                 (-640, 800), (-1500, 900)], "#38c2ea", "#ffe3ab", beach=True)
-    city.lay(-850, 100, rect(-44, -44, 88, 88, props.WOOD, 4) + row(lambda x: line(f"M{x} -42v84", "#c48e5c", 1.5), -36, 36, 9)
+    city.lay(-850, 100,
+             rect(-44, -44, 88, 88, props.WOOD, 4) + row(lambda x: line(f"M{x} -42v84", "#c48e5c", 1.5), -36, 36, 9)
              + rect(-9, -130, 18, 90, props.WOOD), reach=80)
     motion.big_wheel(city, -850, 104, 66, WHITE)
     city.landmark(180, -292, observatory(), reach=90)

@@ -31,7 +31,8 @@ def castle():
 
 
 def gallery():
-    return footing(74, 74) + block(74, 74, 44, "#ffe3b0", lambda w, h: arcade(w, h, pitch=24)) + dome(-48, 40, 44, "#a8e0f0")
+    return footing(74, 74) + block(74, 74, 44, "#ffe3b0", lambda w, h: arcade(w, h, pitch=24)) + dome(-48, 40, 44,
+                                                                                                      "#a8e0f0")
 
 
 def compose():

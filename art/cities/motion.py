@@ -69,7 +69,8 @@ def big_wheel(city, x, y, radius, frame, cabins=BRIGHTS):
     angles = [k * math.tau / 18 for k in range(18)]
     rim = [(radius * math.cos(angle), radius * math.sin(angle)) for angle in angles]
     wheel = "".join([line("".join(f"M0 0L{u:.1f} {v:.1f}" for u, v in rim), frame, 1.3),
-                     circle(0, 0, radius, "none", **edge(3, frame)), circle(0, 0, radius - 10, "none", **edge(2, frame)),
+                     circle(0, 0, radius, "none", **edge(3, frame)),
+                     circle(0, 0, radius - 10, "none", **edge(2, frame)),
                      *(circle(u, v, 7, cabins[k % len(cabins)], **edge(1.8, WHITE)) for k, (u, v) in enumerate(rim)),
                      circle(0, 0, 8, cabins[0], **edge(3, frame))])
     city.animate(x, y - hub, Actor("wheel", (-radius - 10,) * 2 + (2 * radius + 20,) * 2, wheel, spin(1)))

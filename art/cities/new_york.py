@@ -13,7 +13,8 @@ AUTUMN = ("#ffa23e", "#f5703f", "#ffcf4d", "#8cc45f")
 
 
 def statue():
-    robe = solid("M-15 -52l5 -56q10 -8 19 0l7 56q-15 7 -31 0z", VERDIGRIS, line("M-8 -104l14 50M0 -106l12 34", "#4aab98", 2))
+    robe = solid("M-15 -52l5 -56q10 -8 19 0l7 56q-15 7 -31 0z", VERDIGRIS,
+                 line("M-8 -104l14 50M0 -106l12 34", "#4aab98", 2))
     return "".join([block(52, 52, 14, "#e6d6c4", None), block(26, 26, 40, "#f3e3cf", arcade, z=14), robe,
                     star(0, -123, 15, "#4aab98", points=9, inner=0.5), circle(0, -118, 7, VERDIGRIS),
                     line("M-8 -106l-10 -34", VERDIGRIS, 6), line("M9 -100l7 -10", "#4aab98", 8),

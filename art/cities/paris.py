@@ -14,7 +14,8 @@ LIMESTONE = "#fbe8cc"
 
 def iron_tower():
     leg = path("M-62 0Q-36 -40 -22 -92Q-8 -150 -3 -222H0V-130Q-8 -92 -16 -56H0V-44Q-30 -42 -38 0z", IRON)
-    lattice_work = line("M-56 -4l20 -18l-10 -4l22 -22M-32 -58l16 -14l-8 -6l12 -12M-17 -104l14 -14l-8 -14l10 -16l-6 -16l6 -22",
+    lattice_work = line("M-56 -4l20 -18l-10 -4l22 -22M-32 -58l16 -14l-8 -6l12 -12"
+                        "M-17 -104l14 -14l-8 -14l10 -16l-6 -16l6 -22",
                         "#f0cfae", 1.6)
     decks = (rect(-width, y, 2 * width, 8, dim(IRON), 2) for width, y in ((42, -56), (27, -100), (8, -226)))
     return both_sides(leg + lattice_work) + "".join(decks) + line("M0 -226v-20", GOLD, 3)
@@ -33,7 +34,8 @@ def glass_pyramid():
 def red_mill(city, x, y):
     city.landmark(x, y, solid("M-26 0l9 -66h34l9 66q-26 12 -52 0z", RED, arch(0, 6, 16, 28))
                   + solid("M-22 -64L0 -96L22 -64q-22 9 -44 0z", dim(RED)), reach=44)
-    city.animate(x, y - 68, motion.sails(line("M0 0h52", CREAM, 2.5) + rect(14, 0, 38, 11, WHITE, opacity=0.85), 4, 56, 2))
+    city.animate(x, y - 68,
+                 motion.sails(line("M0 0h52", CREAM, 2.5) + rect(14, 0, 38, 11, WHITE, opacity=0.85), 4, 56, 2))
 
 
 def compose():
@@ -42,7 +44,8 @@ def compose():
     city.paint(horizon.sky(rng, ("#9ab4f5", "#e6d0f5", "#ffe0e0")), horizon.skyline(rng, "#d4bfe6", 50),
                horizon.treeline(rng, "#f5b9d4"))
     city.land("#c4e6a4", "#9ad98c")
-    city.water(ribbon([(-1600, 600), (-700, 560), (-200, 485), (300, 480), (800, 560), (1600, 620)], 84), "#6fbfec", LIMESTONE)
+    city.water(ribbon([(-1600, 600), (-700, 560), (-200, 485), (300, 480), (800, 560), (1600, 620)], 84), "#6fbfec",
+               LIMESTONE)
     city.landmark(-790, 110, iron_tower(), 1.08)
     city.landmark(810, 50, triumphal_arch(), 1.1)
     city.landmark(-180, -300, glass_pyramid())

@@ -20,7 +20,8 @@ def mesa(width, height, colour):
 
 def barn():
     doors = rect(20, 14, 28, 28, dim(RED), stroke=WHITE, stroke_width=2) + line("M20 14l28 28m0 -28l-28 28", WHITE, 2)
-    silo = at(70, -8, solid("M-17 0v-76c0 -22 34 -22 34 0v76q-17 9 -34 0z", "#ddd6ee", line("M-17 -72q17 9 34 0", RED, 4)))
+    silo = at(70, -8,
+              solid("M-17 0v-76c0 -22 34 -22 34 0v76q-17 9 -34 0z", "#ddd6ee", line("M-17 -72q17 9 34 0", RED, 4)))
     return (footing(80, 96) + silo + block(68, 88, 42, "#e0564f", left=doors)
             + gable_roof(68, 88, 42, 30, "#8b6f9e", "#e0564f") + star(-44, -32, 9, GOLD))
 
@@ -37,7 +38,8 @@ def longhorn(rng):
 
 
 def oil_well(city, x, y):
-    city.landmark(x, y, rect(-40, -5, 80, 8, IRON, 3) + line("M-14 -3L0 -48L14 -3M-9 -20h18M-36 -4v-40", IRON, 4), reach=46)
+    city.landmark(x, y, rect(-40, -5, 80, 8, IRON, 3) + line("M-14 -3L0 -48L14 -3M-9 -20h18M-36 -4v-40", IRON, 4),
+                  reach=46)
     beam = rect(-36, -3.5, 66, 7, "#4d3a70", 2) + path("M-34 -13q-14 13 0 28z", GOLD) + circle(30, 0, 9, RED)
     city.animate(x, y - 48, motion.Actor("pump", (-48, -18, 92, 38), beam, {"rotation": motion.swing(-12, 12, 3)}))
 

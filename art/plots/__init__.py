@@ -23,7 +23,8 @@ def dial():
     """The track is grey so that the game can tint it; a fill is swept round inside it."""
     yield centred("dial_track", DIAL_BOX, circle(0, 4, DIAL_RADIUS + 3, INK),
                   circle(0, 0, DIAL_RADIUS, linear("#5a4a80", "#8878ac"), **edge(6)))
-    yield centred("dial_fill", DIAL_BOX, ring(DIAL_RADIUS - 6, FACE_RADIUS + 3, radial((0.7, "#d8d0e4"), (0.92, WHITE))))
+    yield centred("dial_fill", DIAL_BOX,
+                  ring(DIAL_RADIUS - 6, FACE_RADIUS + 3, radial((0.7, "#d8d0e4"), (0.92, WHITE))))
     for name, ramp in (("staff", SKY), ("makeover", GOLD), ("poor", GREY)):
         yield centred(f"dial_{name}", (128, 128), solid(disc(0, 0, FACE_RADIUS), ramp, depth=7, outline=4),
                       glint("M-42 -20a47 47 0 0 1 26 -25", 5))
@@ -34,7 +35,8 @@ def cloud():
     """A thought bubble, whose lower point rests on the dial."""
     puffs = ((-78, 6, 33), (-44, -12, 34), (4, -16, 36), (50, -10, 32), (82, 8, 30))
     outline = "".join(disc(x, y, radius) for x, y, radius in puffs)
-    shade = linear((0, WHITE), (0.62, WHITE), (1, "#d9ccf5"), start=(0, -50), end=(0, 50), gradientUnits="userSpaceOnUse")
+    shade = linear((0, WHITE), (0.62, WHITE), (1, "#d9ccf5"), start=(0, -50), end=(0, 50),
+                   gradientUnits="userSpaceOnUse")
     return centred("cloud", (250, 130),
                    inked(path(outline, shade), path(slab(-90, -10, 180, 50, 20), shade),
                          path("M-16 36L0 54L16 36z", shade)))
