@@ -14,8 +14,8 @@ LENSES = {
 
 def glasses(shape, frame, tint=None):
     lens = LENSES[shape]
-    glass = path(lens, linear(dim(tint, 0.7), tint), opacity=0.93) if tint else path(lens, WHITE, opacity=0.12)
-    glint = within(lens, line("M14 26L44 -22M30 28L58 -18", WHITE, 5, opacity=0.4 if tint else 0.14))
+    glass = path(lens, linear(dim(tint, 0.7), tint), opacity=0.93) if tint else ""
+    glint = within(lens, line("M14 26L44 -22M30 28L58 -18", WHITE, 5, opacity=0.4 if tint else 0.07))
     return at(TURN, 0, both(glass, glint, line(lens + "M0 -4Q5 -4 8 -1M58 -4L65 -6", frame, 4.2)))
 
 
@@ -28,7 +28,8 @@ def hoop_earrings(colour=GOLD):
 
 
 def drop_earrings(colour):
-    return both(solid("M71 32Q88 58 72 64Q56 58 71 32z", colour, depth=3), circle(71, 30, 4.5, GOLD), sparkle(69, 53, 5))
+    return both(solid("M71 32Q88 58 72 64Q56 58 71 32z", colour, depth=3), circle(71, 30, 4.5, GOLD),
+                sparkle(69, 53, 5))
 
 
 def cap(colour, peak):
@@ -37,7 +38,8 @@ def cap(colour, peak):
 
 
 def headband(colour):
-    return solid("M-76 -46Q0 -84 76 -46L74 -26Q0 -62 -74 -26z", colour, line("M-76 -36Q0 -73 76 -36", WHITE, 4), depth=2)
+    return solid("M-76 -46Q0 -84 76 -46L74 -26Q0 -62 -74 -26z", colour, line("M-76 -36Q0 -73 76 -36", WHITE, 4),
+                 depth=2)
 
 
 def toque():
@@ -59,7 +61,8 @@ def beret(colour):
 
 def stetson(colour, band):
     crown = solid("M-60 -60Q-62 -146 -26 -142Q0 -128 26 -142Q62 -146 60 -60z", colour, rect(-70, -90, 140, 20, band))
-    return (crown + solid("M-132 -96Q-90 -60 0 -74Q90 -60 132 -96Q136 -34 60 -44Q0 -56 -60 -44Q-136 -34 -132 -96z", colour)
+    return (crown + solid("M-132 -96Q-90 -60 0 -74Q90 -60 132 -96Q136 -34 60 -44Q0 -56 -60 -44Q-136 -34 -132 -96z",
+                          colour)
             + star(0, -94, 14, GOLD))
 
 

@@ -45,9 +45,12 @@ class Arm:
     girth: float
     crosses: bool  # the forearm passes in front of the body or of the upper arm
 
-    def upper(self, ease=0, length=1):
-        return capsule(self.shoulder, between(self.shoulder, self.elbow, length),
-                       self.girth + ease, self.girth * (1 - 0.14 * length) + ease)
+    def upper(self, ease=0):
+        return capsule(self.shoulder, self.elbow, self.girth + ease, self.girth * 0.86 + ease)
+
+    def short_sleeve(self, ease):
+        hem = between(self.shoulder, self.elbow, 0.55)
+        return capsule(self.shoulder, hem, self.girth + ease, self.girth + ease, blunt=True)
 
     def fore(self, ease=0, length=1):
         return capsule(self.elbow, between(self.elbow, self.wrist, length),
@@ -67,12 +70,12 @@ def arm(build, pose):
     out = build.shoulder
     elbow, wrist = {
         "down": ((out + 10, 250), (max(out, build.hip) + 14, 345)),
-        "hip": ((out + 52, 222), (build.waist + 24, 280)),
+        "hip": ((out + 52, 214), (build.waist + 28, 262)),
         "hold": ((out + 16, 256), (130, 192)),
         "chest": ((out + 20, 256), (46, 226)),
         "raise": ((min(out + 54, 146), 168), (144, 84)),
     }[pose]
-    return Arm((out - build.arm + 2, 126 + build.arm), elbow, wrist, build.arm, pose in ("hold", "chest", "hip"))
+    return Arm((out - build.arm - 4, 125 + build.arm), elbow, wrist, build.arm, pose in ("hold", "chest", "hip"))
 
 
 # Each hand points up, with its thumb towards the body: the tips of the fingers that are stretched out.

@@ -32,7 +32,8 @@ VIPS = {
         clothes.hoodie(TEAL, trim=clothes.medallion()), PEACE, holding(props.banknotes()),
         wears=wear.glasses("square", GOLD, VIOLET) + wear.cap(CHARCOAL, GOLD), tilt=5),
     "supermodel": Person(
-        Face(UMBER, "angular", "cat", "broad", AMBER, "#d9285f", GOLD, ("cheekbones",)), "sultry", "afro", BLACK, "slim",
+        Face(UMBER, "angular", "cat", "broad", AMBER, "#d9285f", GOLD, ("cheekbones",)), "sultry", "afro", BLACK,
+        "slim",
         clothes.gown(GOLD, clothes.belt(WHITE), clothes.beads(GOLD, 16)), right=holding(props.perfume()),
         wears=wear.drop_earrings(TEAL), tilt=6),
     "chef": Person(
@@ -41,10 +42,11 @@ VIPS = {
         right=holding(props.cake()), beard=handlebar, wears=wear.toque(), tilt=-4),
     "footballer": Person(
         Face(TAN, "square", "keen", "straight", GREEN, marks=("stubble",)), "grinning", "quiff", BROWN, "athletic",
-        clothes.tee(LEAF, clothes.stripes(WHITE) + clothes.crest(42, VIOLET)), holding(props.football()), Gesture(), tilt=4),
+        clothes.tee(LEAF, clothes.stripes(WHITE) + clothes.crest(42, VIOLET)), holding(props.football()), Gesture(),
+        tilt=4),
     "rock star": Person(
         Face(PEACH, "long", "droopy", "hooked", BLUE, shadow=CHARCOAL, marks=("lines", "cheekbones")), "sly", "shag",
-        "#c5bfdc", "lean", clothes.jacket(CHARCOAL, RED, trim=clothes.pendant(WHITE)), Gesture("raise", "horns"),
+        "#e9dcc8", "lean", clothes.jacket(CHARCOAL, RED, trim=clothes.pendant(WHITE)), Gesture("raise", "horns"),
         holding(props.guitar()), wears=wear.headband(RED), tilt=-7),
     "film director": Person(
         Face(FAIR, "round", "narrow", "button", lips=RED), "smug", "bob", BLACK, "slim",
@@ -67,7 +69,8 @@ VIPS = {
         clothes.jacket(NAVY, WHITE, CHARCOAL, trim=clothes.bow_tie(WHITE)), WAVE, holding(props.rose(), "chest"),
         full_beard, tilt=-8),
     "dowager": Person(
-        Face(PORCELAIN, "long", "droopy", "hooked", BLUE, WINE, "#9fc4ff", ("lines", "mole")), "haughty", "perm", "#d9c8f7",
+        Face(PORCELAIN, "long", "droopy", "hooked", BLUE, WINE, "#9fc4ff", ("lines", "mole")), "haughty", "perm",
+        "#d9c8f7",
         "full", clothes.gown("#1fa58c", trim=clothes.boa(CREAM) + clothes.beads(WHITE, 40)), HAND_ON_HEART,
         holding(props.lapdog()), wears=wear.tiara(RED) + wear.drop_earrings(WHITE), tilt=-5),
     "dj": Person(
@@ -75,15 +78,16 @@ VIPS = {
         clothes.vest("#c9f04a", clothes.crest(0, PINK) + clothes.belt(CHARCOAL)), holding(props.record()),
         Gesture("raise", "point"), wears=wear.headphones(GOLD, PINK), tilt=8),
     "boxer": Person(
-        Face(UMBER, "lantern", "small", "broad", marks=("plaster",)), "fierce", "bald", BLACK, "hulking",
+        Face(UMBER, "lantern", "keen", "broad", marks=("plaster",)), "sly", "bald", BLACK, "hulking",
         clothes.vest(SKY, clothes.belt(GOLD, 268)), Gesture("chest", "glove", props.boxing_glove()),
         Gesture("hold", "glove", props.boxing_glove()), tilt=4),
     "country singer": Person(
-        Face(FAIR, "oval", "round", "button", GREEN, "#f0566a", marks=("freckles",)), "grinning", "waves", GINGER, "curvy",
+        Face(FAIR, "oval", "round", "button", GREEN, "#f0566a", marks=("freckles",)), "grinning", "waves", GINGER,
+        "curvy",
         clothes.shirt(DENIM, clothes.belt(BROWN), clothes.neckerchief(RED)), right=holding(props.banjo()),
         wears=wear.stetson(CREAM, TEAL), tilt=-5),
     "tennis ace": Person(
-        Face(TAN, "angular", "almond", "straight", lips="#cf5560"), "fierce", "ponytail", BROWN, "lean",
+        Face(TAN, "angular", "almond", "straight", lips="#cf5560"), "fierce", "plait", BLOND, "lean",
         clothes.vest(WHITE, clothes.belt(TEAL) + clothes.crest(28, PINK)), Gesture("chest", "fist"),
         holding(props.racket()), wears=wear.headband(TEAL), tilt=4),
     "couturier": Person(
@@ -96,20 +100,23 @@ VIPS = {
         wears=wear.drop_earrings(SKY), tilt=-8),
     "tech founder": Person(
         Face(BRONZE, "oval", "round", "straight"), "bright", "curls", BLACK, "lean",
-        clothes.hoodie(CORAL), holding(props.phone()), POINT, wears=wear.glasses("square", NAVY), tilt=-3),
+        clothes.hoodie(CORAL), POINT, holding(props.phone()), wears=wear.glasses("square", NAVY), tilt=-3),
     "racing driver": Person(
         Face(HONEY, "heart", "narrow", "button", lips="#e0485c"), "sly", "pixie", "#2f3a78", "slim",
         clothes.uniform(RED, WHITE, clothes.crest(30, NAVY) + clothes.crest(-30, GOLD) + clothes.belt(WHITE)),
         right=holding(props.chequered_flag()), wears=wear.raised_shades(GOLD), tilt=5),
     "surfer": Person(
-        Face(TAN, "square", "droopy", "broad", BLUE, marks=("stubble",)), "dreamy", "mane", BLOND, "athletic",
-        clothes.shirt(TEAL, clothes.flowers(WHITE), sleeves="short"), PEACE, holding(props.surfboard()), tilt=-6),
+        Face(HONEY, "angular", "droopy", "straight", BLUE, marks=("freckles",)), "grinning", "mane", BLOND, "athletic",
+        clothes.shirt(TEAL, clothes.flowers(WHITE), sleeves="short"), PEACE, holding(props.surfboard()),
+        goatee, tilt=-6),
     "painter": Person(
         Face(PEACH, "round", "small", "bulb", BLUE, "#e0508a", marks=("lines",)), "joyful", "topknot", SILVER, "full",
         clothes.shirt(CREAM, clothes.splashes(PINK, SKY, GOLD, LEAF), clothes.beads(CORAL, 56, 7)),
-        holding(props.paint_palette()), Gesture(), wears=wear.glasses("round", PINK) + wear.hoop_earrings(TEAL), tilt=6),
+        holding(props.paint_palette()), Gesture(), wears=wear.glasses("round", PINK) + wear.hoop_earrings(TEAL),
+        tilt=6),
     "action hero": Person(
-        Face(PEACH, "lantern", "narrow", "straight", BLUE, marks=("stubble", "cleft")), "sly", "flat top", GINGER, "hulking",
+        Face(PEACH, "lantern", "narrow", "straight", BLUE, marks=("stubble", "cleft")), "sly", "flat top", GINGER,
+        "hulking",
         clothes.vest("#6f9a4a", trim=clothes.pendant(SILVER)), right=holding(props.dumbbell(), "raise"),
         wears=wear.glasses("pilot", GOLD, CORAL), tilt=-3),
     "astrologer": Person(
@@ -134,7 +141,8 @@ def cheering(person):
 
 
 MENTOR = Person(
-    Face(BRONZE, "oval", "almond", "fine", AMBER, "#d81e5b", TEAL, ("lines", "mole")), "bright", "glamour", SILVER, "curvy",
+    Face(BRONZE, "oval", "almond", "fine", AMBER, "#d81e5b", TEAL, ("lines", "mole")), "bright", "glamour", SILVER,
+    "curvy",
     clothes.jacket(VIOLET, GOLD, trim=clothes.boa("#ff9cc6") + clothes.beads(WHITE, 48), legs=WHITE), right=PRESENT,
     wears=wear.glasses("cat", RED) + wear.drop_earrings(GOLD), tilt=-5)
 
@@ -157,7 +165,8 @@ GUESTS = [
     Person(Face(COCOA, "round", "doe", "broad", lips=WINE, shadow=GOLD), "joyful", "afro", "#6e3328", "full",
            clothes.gown(TEAL, clothes.sequins()), right=WAVE, wears=wear.hoop_earrings(), tilt=-6),
     Person(Face(TAN, "square", "droopy", "hooked"), "warm", "side part", BROWN, "portly",
-           clothes.shirt(PINK, clothes.flowers(CREAM), sleeves="short"), holding(props.cocktail(GOLD)), beard=full_beard),
+           clothes.shirt(PINK, clothes.flowers(CREAM), sleeves="short"), holding(props.cocktail(GOLD)),
+           beard=full_beard),
     Person(Face(PEACH, "angular", "cat", "fine", GREEN, "#c22a62", SKY), "sly", "pixie", "#ff8fc0", "slim",
            clothes.jacket(CHARCOAL, WHITE), right=Gesture("raise", "horns"), wears=wear.drop_earrings(GOLD), tilt=4),
     Person(Face(FAIR, "angular", "narrow", "fine"), "bright", "side part", BLACK, "lean",
@@ -170,14 +179,16 @@ GUESTS = [
 ]
 
 FRIENDS = [
-    Person(Face(TAN, "round", "doe", "button", lips=CORAL), "grinning", "buns", BROWN, "slim", clothes.tee(GOLD), tilt=5),
+    Person(Face(TAN, "round", "doe", "button", lips=CORAL), "grinning", "buns", BROWN, "slim", clothes.tee(GOLD),
+           tilt=5),
     Person(Face(FAIR, "square", "keen", "straight", BLUE), "warm", "side part", BLOND, "lean", clothes.hoodie(NAVY),
            wears=wear.glasses("square", INK)),
     Person(Face(UMBER, "oval", "almond", "broad", lips=WINE), "bright", "braids", BLACK, "curvy", clothes.vest(CORAL),
            wears=wear.hoop_earrings(), tilt=-5),
     Person(Face(HONEY, "round", "narrow", "broad"), "joyful", "buzz", BLACK, "athletic", clothes.tee(RED),
            wears=wear.cap(SKY, WHITE), tilt=4),
-    Person(Face(PORCELAIN, "heart", "round", "fine", GREEN, RED, marks=("freckles",)), "warm", "straight", AUBURN, "slim",
+    Person(Face(PORCELAIN, "heart", "round", "fine", GREEN, RED, marks=("freckles",)), "warm", "straight", AUBURN,
+           "slim",
            clothes.shirt(LEAF), wears=wear.beret(GOLD)),
     Person(Face(BRONZE, "long", "droopy", "hooked"), "grinning", "peak", BLACK, "lean", clothes.shirt(WHITE),
            beard=full_beard, tilt=-4),

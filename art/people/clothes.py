@@ -24,28 +24,30 @@ class Outfit:
     trim: str = ""  # laid over it
 
 
-def _scattered(motif, count):
+def _scattered(motif, gap):
+    """A shaken brick pattern, which spreads more evenly than pure chance."""
     chance = Random(7)
-    return "".join(motif(chance.uniform(-105, 105), chance.uniform(120, 480), chance) for _ in range(count))
+    spots = [(x + row % 2 * gap / 2, y) for row, y in enumerate(range(130, 490, gap)) for x in range(-120, 120, gap)]
+    return "".join(motif(x + chance.uniform(-7, 7), y + chance.uniform(-7, 7), chance) for x, y in spots)
 
 
 def sequins():
-    return (_scattered(lambda x, y, chance: circle(x, y, chance.uniform(1.5, 3.5), WHITE, opacity=0.45), 190)
+    return (_scattered(lambda x, y, chance: circle(x, y, chance.uniform(1.5, 3.5), WHITE, opacity=0.45), 18)
             + sparkle(-28, 206, 12) + sparkle(24, 250, 9) + sparkle(-30, 370, 12))
 
 
 def flowers(colour):
     def flower(x, y, _):
         return path(puffs(around(x, y, 8, 8, 6), 6), colour) + circle(x, y, 4, GOLD)
-    return _scattered(flower, 36)
+    return _scattered(flower, 46)
 
 
 def stars(colour):
-    return _scattered(lambda x, y, chance: star(x, y, chance.uniform(5, 10), colour), 50)
+    return _scattered(lambda x, y, chance: star(x, y, chance.uniform(5, 10), colour), 38)
 
 
 def splashes(*colours):
-    return _scattered(lambda x, y, chance: circle(x, y, chance.uniform(3, 10), chance.choice(colours)), 70)
+    return _scattered(lambda x, y, chance: circle(x, y, chance.uniform(3, 10), chance.choice(colours)), 32)
 
 
 def hoops(colour):
@@ -70,7 +72,8 @@ def crest(x, colour):
 
 
 def beads(colour, drop=40, size=5.5):
-    return "".join(solid(ellipse(x, y, size), colour, depth=2) for x, y in around(0, 114, 34, drop, 7 + drop // 8, 0, 180))
+    string = around(0, 116, 32, drop, 7 + drop // 8, 0, 180)
+    return "".join(solid(ellipse(x, y, size), colour, depth=2) for x, y in string)
 
 
 def medallion():
@@ -97,8 +100,8 @@ def boa(colour):
 
 
 def gown(colour, pattern="", trim=""):
-    folds = line("M-34 196Q-38 214 -26 226", WHITE, 5, opacity=0.4) + line("M-20 310Q-40 390 -32 480M24 310Q44 390 34 480",
-                                                                         dim(colour), 3)
+    folds = (line("M-34 196Q-38 214 -26 226", WHITE, 5, opacity=0.4)
+             + line("M-20 310Q-40 390 -32 480M24 310Q44 390 34 480", dim(colour), 3))
     return Outfit(colour, None, SWEETHEART, "", folds + pattern, trim)
 
 
@@ -119,8 +122,9 @@ def shirt(colour, pattern="", trim="", sleeves="long"):
 def jacket(colour, under, lapels=None, pattern="", trim="", legs=INK):
     opening = solid("M-34 100H34L14 262L30 326H-30L-14 262z", under, depth=3)
     lapel = both(solid("M30 106L56 146L44 156L54 168L13 262Q24 180 30 106z", lapels or lit(colour, 0.2), depth=3))
-    tails = both(solid("M14 262L130 262V366Q50 384 34 356z", colour, depth=0), rect(18, 256, 120, 12, colour))
-    return Outfit(colour, pattern=trousers(legs) + opening + tails + pattern + circle(24, 278, 5, GOLD), trim=lapel + trim)
+    panels = both(solid("M34 90H130V366Q50 384 34 356L14 262z", colour, depth=0))
+    layers = trousers(legs) + opening + panels + pattern + circle(26, 278, 5, GOLD)
+    return Outfit(colour, pattern=layers, trim=lapel + trim)
 
 
 def hoodie(colour, pattern="", trim=""):

@@ -12,9 +12,9 @@ TURN = 6  # the features sit this far to the right, for a slight three-quarter v
 
 # Cheek width, jaw corner, chin width, chin depth.
 JAWS = {
-    "oval": (66, (50, 62), 20, 88), "heart": (66, (44, 60), 13, 86), "round": (73, (60, 62), 28, 84),
-    "square": (68, (61, 68), 28, 92), "long": (62, (48, 70), 19, 100), "jowly": (76, (74, 66), 40, 96),
-    "angular": (67, (48, 64), 17, 95), "lantern": (69, (67, 76), 36, 103),
+    "oval": (66, (50, 62), 20, 88), "heart": (66, (44, 60), 13, 86), "round": (71, (54, 60), 24, 83),
+    "square": (67, (56, 66), 24, 93), "long": (62, (48, 70), 19, 100), "jowly": (77, (67, 66), 32, 94),
+    "angular": (67, (48, 64), 17, 95), "lantern": (69, (62, 73), 30, 102),
 }
 # Half width, height, slant of the outer corner, distance from the nose.
 EYES = {
@@ -28,7 +28,7 @@ NOSES = {
 }
 # Half width, depth of the opening, how far the left and the right corner rise.
 MOUTHS = {
-    "smile": (20, 0, 6, 6), "smirk": (19, 0, 1, 9), "pout": (13, 0, 0, 2), "grin": (26, 15, 6, 7),
+    "smile": (20, 0, 6, 6), "smirk": (19, 0, 1, 9), "pout": (13, 0, 0, 2), "grin": (24, 14, 7, 8),
     "beam": (22, 12, 6, 6), "sly": (23, 11, 1, 10), "laugh": (26, 25, 6, 6), "frown": (16, 0, -11, -11),
 }
 
@@ -70,7 +70,7 @@ def skin_shade(skin):
 
 
 def crease(skin):
-    return mix(skin, "#4d1230", 0.55)
+    return mix(skin, "#3d0c28", 0.62)
 
 
 def flesh(shape, skin, *marks, depth=6):
@@ -124,10 +124,11 @@ def _mouth(face, kind):
         return _open_mouth(ellipse(0, 7, 11, 13), 20, -1, lips, 6 if face.lips else 3)
     width, depth, left, right = MOUTHS[kind]
     seam = f"M{-width} {-left}Q0 {-5 if kind == 'frown' else 2 if depth else 7} {width} {-right}"
-    dimples = line(f"M{-width - 4} {-left + 1}l4 -4M{width + 4} {-right + 1}l-4 -4", crease(face.skin), 1.8, opacity=.6)
+    corners = f"M{-width - 4} {-left + 1}l4 -4M{width + 4} {-right + 1}l-4 -4"
+    dimples = line(corners, crease(face.skin), 1.8, opacity=0.6)
     if depth:
         opening = f"{seam}C{width * 0.7} {depth * 1.25} {-width * 0.7} {depth * 1.25} {-width} {-left}z"
-        return dimples + _open_mouth(opening, depth, 6, lips, 7 if face.lips else 3)
+        return dimples + _open_mouth(opening, depth, 6, lips, 5.5 if face.lips else 3)
     if not face.lips:
         return dimples + line("M-6 11Q1 13 8 10", lips, 4) + line(seam, crease(face.skin), 3.2)
     full = f"M{-width} {-left}Q-9 -9 -4 -7L0 -5L4 -7Q9 -9 {width} {-right}C{width * .7} 17 {-width * .7} 17 "
@@ -170,7 +171,7 @@ def skull(face, fringe):
 
 
 def features(face, mood, hair_colour):
-    brow_colour = mix(hair_colour, LASH, 0.5)
+    brow_colour = mix(hair_colour, LASH, 0.6)
     sides = (_eye(face, mood, side) + _brow(face, mood, side, brow_colour) for side in (-1, 1))
     mouth_line = 54 + (JAWS[face.jaw][3] - 86) * 0.35
     return at(TURN, 0, *sides, _nose(face), at(0, mouth_line, _mouth(face, mood.mouth)))

@@ -2,16 +2,22 @@
 
 from dataclasses import dataclass
 
-from studio.palette import INK
-from studio.svg import at, clipped, group, line, oval, path
+from studio.palette import INK, dim
+from studio.svg import at, circle, clipped, edge, group, line, oval, path
 
 from . import hair
 from .body import BUILDS, arm, grip, hand
 from .clothes import Outfit
-from .face import MOODS, Face, ears, features, flesh, skin_shade, skull
-from .shapes import OUTLINE, both, outline_of, slab, solid, within
+from .face import MOODS, Face, ears, features, skin_shade, skull
+from .shapes import OUTLINE, between, both, outline_of, slab, solid, within
 
 SLEEVE_EASE = 3
+
+
+def _limb(shape, colour, shade=None):
+    """Flat in the middle, so that overlapping pieces of one arm melt together."""
+    shadow = within(shape, path(shape, shade or dim(colour, 0.24)), at(-4, -3, path(shape, colour)))
+    return path(shape, colour, **edge(2 * OUTLINE, outline_of(colour))) + path(shape, colour) + shadow
 
 
 @dataclass(frozen=True)
@@ -41,18 +47,19 @@ class Person:
 
     def draw(self):
         build, cut = BUILDS[self.build], hair.CUTS[self.cut]
-        sides = [(gesture, arm(build, gesture.pose), flip) for gesture, flip in ((self.left, True), (self.right, False))]
+        gestures = (self.left, True), (self.right, False)
+        sides = [(gesture, arm(build, gesture.pose), flip) for gesture, flip in gestures]
         return "".join([
             self._tilted(hair.behind(cut, self.hair_colour)),
-            *(at(0, 0, self._arm(limb), flip=flip) for _, limb, flip in sides),
+            self._bare(build, [(limb, flip) for _, limb, flip in sides]),
+            *(at(0, 0, self._sleeve(limb), flip=flip) for _, limb, flip in sides),
             self._torso(build),
-            *(at(0, 0, self._shoulder(limb), flip=flip) for _, limb, flip in sides),
             self.outfit.trim,
             self._tilted(self._head(cut)),
             *(at(0, 0, self._forearm(limb), self._hand(gesture, limb), flip=flip) for gesture, limb, flip in sides)])
 
     def _tilted(self, part):
-        return group(part, transform=f"rotate({self.tilt} 0 80)")
+        return group(part, transform=f"translate(0 6) rotate({self.tilt} 0 80)")
 
     def _head(self, cut):
         beard = self.beard(self.hair_colour) if self.beard else ""
@@ -61,37 +68,40 @@ class Person:
 
     def _torso(self, build):
         skin, outfit = self.face.skin, self.outfit
-        neck = slab(-build.neck, 50, 2 * build.neck, 72)
-        chin_shadow = within(neck, oval(4, 84, 46, 27, skin_shade(skin)))
-        bare = flesh(build.torso + neck, skin, both(line("M10 136Q24 130 40 132", skin_shade(skin), 2.5)))
+        throat = slab(-build.neck, 60, 2 * build.neck, 58)
+        neck = path(throat, skin) + within(throat, oval(4, 86, 46, 27, skin_shade(skin)))
+        collarbones = both(line("M10 136Q24 130 40 132", skin_shade(skin), 2.5))
         cloth = solid(build.torso, outfit.colour, outfit.pattern, depth=11)
+        seam = outline_of(outfit.colour), 2 * OUTLINE
         if outfit.bodice:
-            hem = within(build.torso, line(outfit.bodice, outline_of(outfit.colour), 2 * OUTLINE))
-            return bare + chin_shadow + hem + within(outfit.bodice, cloth)
-        opening = line(outfit.neckline, outline_of(outfit.colour), 2 * OUTLINE) + path(outfit.neckline, skin)
-        return bare + cloth + within(build.torso, opening) + path(slab(-build.neck, 90, 2 * build.neck, 28), skin) + chin_shadow
+            return neck + collarbones + within(build.torso, line(outfit.bodice, *seam)) + within(outfit.bodice, cloth)
+        return cloth + within(build.torso, line(outfit.neckline, *seam), path(outfit.neckline, skin)) + neck
 
-    def _arm(self, limb):
-        outfit, bare = self.outfit, flesh(limb.upper() + limb.fore(), self.face.skin, depth=4)
-        if not outfit.sleeves:
-            return bare
-        long = limb.upper(SLEEVE_EASE) + limb.fore(SLEEVE_EASE, 0.86)
-        return bare + solid(long if outfit.sleeves == "long" else limb.upper(SLEEVE_EASE + 1, 0.36), outfit.colour)
+    def _bare(self, build, limbs):
+        """Neck, trunk and arms share one outline, so that bare shoulders show no joints."""
+        skin = self.face.skin
+        trunk = build.torso + slab(-build.neck, 50, 2 * build.neck, 72)
+        arms = [(limb.upper() + limb.fore(), flip) for limb, flip in limbs]
+        return "".join([path(trunk, skin, **edge(2 * OUTLINE, outline_of(skin))),
+                        *(at(0, 0, _limb(shape, skin, skin_shade(skin)), flip=flip) for shape, flip in arms),
+                        path(trunk, skin)])
 
-    def _shoulder(self, limb):
-        """Paints over the torso's outline where a bare arm joins it."""
-        if self.outfit.sleeves:
-            return ""
-        x, y = limb.shoulder
-        return oval(x, y, limb.girth - 0.5, limb.girth, self.face.skin)
+    def _sleeve(self, limb):
+        if self.outfit.sleeves == "long":
+            return _limb(limb.upper(SLEEVE_EASE) + limb.fore(SLEEVE_EASE, 0.86), self.outfit.colour)
+        if self.outfit.sleeves == "short":
+            return _limb(limb.short_sleeve(SLEEVE_EASE + 1), self.outfit.colour)
+        return ""
 
     def _forearm(self, limb):
         if not limb.crosses:
             return ""
-        bare = flesh(limb.fore(), self.face.skin, depth=4)
-        sleeve = solid(limb.fore(SLEEVE_EASE, 0.86), self.outfit.colour) if self.outfit.sleeves == "long" else ""
+        bare = _limb(limb.fore(), self.face.skin, skin_shade(self.face.skin))
+        sleeve = _limb(limb.fore(SLEEVE_EASE, 0.86), self.outfit.colour) if self.outfit.sleeves == "long" else ""
         past_elbow = path("M-60 -12H60V-200H-60z", INK, transform=f"translate{limb.elbow} rotate({limb.heading})")
-        return clipped(past_elbow, bare, sleeve)
+        colour = self.outfit.colour if sleeve else self.face.skin
+        x, y = between(limb.elbow, limb.wrist, 0.1)
+        return clipped(past_elbow, bare, sleeve) + circle(x, y, limb.girth * 0.62, colour)
 
     def _hand(self, gesture, limb):
         size = 0.8 + limb.girth / 80

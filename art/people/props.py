@@ -24,13 +24,15 @@ def microphone():
 
 
 def banknotes():
-    note = solid(slab(-19, -90, 38, 92), LEAF, line(slab(-12, -83, 24, 78), CREAM, 2), circle(0, -54, 8, CREAM), depth=2)
+    note = solid(slab(-19, -90, 38, 92), LEAF, line(slab(-12, -83, 24, 78), CREAM, 2), circle(0, -54, 8, CREAM),
+                 depth=2)
     return "".join(at(0, 0, note, rotate=turn) for turn in (-36, -14, 8, 28))
 
 
 def perfume():
     return (solid(slab(-10, -94, 20, 24), GOLD, depth=3) + sparkle(30, -98, 12) + sparkle(44, -76, 7)
-            + solid("M-18 -74H18L36 -46L20 -6H-20L-36 -46z", "#ff9cc6", rect(-40, -44, 80, 40, PINK), sparkle(-14, -52, 13)))
+            + solid("M-18 -74H18L36 -46L20 -6H-20L-36 -46z", "#ff9cc6", rect(-40, -44, 80, 40, PINK),
+                    sparkle(-14, -52, 13)))
 
 
 def cake():
@@ -114,7 +116,8 @@ def boxing_glove():
 def racket():
     rim = ellipse(0, -100, 38, 48)
     return (cord("M-18 -58L0 -26L18 -58", PINK, 4) + _handle(26, WHITE) + solid(rim, "#d8f6ff", _mesh(SKY, 10), depth=0)
-            + cord(rim, PINK, 6) + solid(ellipse(14, -92, 14), "#dcf54a", line("M4 -102Q18 -94 10 -78", WHITE, 2), depth=3))
+            + cord(rim, PINK, 6) + solid(ellipse(14, -92, 14), "#dcf54a", line("M4 -102Q18 -94 10 -78", WHITE, 2),
+                                         depth=3))
 
 
 def shears():
@@ -129,17 +132,18 @@ def trophy():
 
 def phone(colour=EBONY):
     return at(0, 0, solid(slab(-24, -84, 48, 88, 9), colour, rect(-18, -76, 36, 68, "#c9f3ff", 4),
-                          line("M-12 -28L-4 -44L3 -38L12 -64", PINK, 4), depth=2), rotate=6)
+                          star(0, -46, 15, PINK), depth=2), rotate=6)
 
 
 def chequered_flag():
     squares = (rect(x * 16, -134 + y * 16, 16, 16, EBONY) for x in range(4) for y in range(6) if (x + y) % 2)
     return at(0, 0, solid("M0 -122Q16 -134 32 -122T64 -122V-60Q48 -48 32 -60T0 -60z", WHITE, *squares, depth=3),
-              _handle(126, GOLD, 3), rotate=-6)
+              _handle(126, GOLD, 3), rotate=-6, scale=0.9)
 
 
 def surfboard():
-    return at(14, 0, solid("M0 -250C58 -180 52 40 30 160H-30C-52 40 -58 -180 0 -250z", GOLD, rect(-9, -260, 18, 430, CORAL),
+    return at(14, 0, solid("M0 -250C58 -180 52 40 30 160H-30C-52 40 -58 -180 0 -250z", GOLD,
+                           rect(-9, -260, 18, 430, CORAL),
                            line("M-60 -120L60 -150M-60 -98L60 -128", TEAL, 12)))
 
 
@@ -158,7 +162,8 @@ def dumbbell():
 def crystal_ball():
     return (circle(0, -62, 62, radial((0.5, "#bff6ff", 0.8), (1, "#bff6ff", 0)))
             + solid("M-18 -30H18L28 -10H-28z", GOLD, depth=3)
-            + solid(ellipse(0, -62, 38), "#9ad7ff", oval(6, -46, 30, 16, "#d7a8ff"), sparkle(-12, -74, 17), sparkle(16, -56, 8)))
+            + solid(ellipse(0, -62, 38), "#9ad7ff", oval(6, -46, 30, 16, "#d7a8ff"), sparkle(-12, -74, 17),
+                    sparkle(16, -56, 8)))
 
 
 def cocktail(colour):

@@ -52,14 +52,15 @@ def slab(x, y, width, height, radius=4):
             f"h{-across}{turn} {-radius} {-radius}v{-down}{turn} {radius} {-radius}z")
 
 
-def capsule(start, end, start_radius, end_radius):
-    """A tapering limb with round ends."""
+def capsule(start, end, start_radius, end_radius, blunt=False):
+    """A tapering limb with round ends, or cut off square at the far one."""
     angle = math.atan2(end[1] - start[1], end[0] - start[0])
+    bulge = end_radius * (4 if blunt else 1)
 
     def beside(point, reach):
         return f"{point[0] + reach * math.sin(angle):.1f} {point[1] - reach * math.cos(angle):.1f}"
     return (f"M{beside(start, start_radius)}L{beside(end, end_radius)}"
-            f"A{end_radius} {end_radius} 0 0 1 {beside(end, -end_radius)}L{beside(start, -start_radius)}"
+            f"A{bulge} {bulge} 0 0 1 {beside(end, -end_radius)}L{beside(start, -start_radius)}"
             f"A{start_radius} {start_radius} 0 0 1 {beside(start, start_radius)}z")
 
 
