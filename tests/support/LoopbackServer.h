@@ -10,7 +10,7 @@
 
 namespace vantor {
 
-/// A real HTTP server on this machine that answers GET with the files it was given, and otherwise with 404.
+/// A real HTTP server on this machine that answers with the files it was given, and otherwise with 404.
 class LoopbackServer {
 public:
     LoopbackServer()
@@ -48,15 +48,29 @@ public:
         return requests;
     }
 
+    /// With its headers and its body.
+    std::string LastRequest()
+    {
+        const std::lock_guard lock(mutex);
+        return lastRequest;
+    }
+
 private:
     void Answer(int client)
     {
         std::string request;
         for (char letter; !request.ends_with("\r\n\r\n") && read(client, &letter, 1) == 1;)
             request += letter;
+        const std::string label = "Content-Length: ";
+        if (const std::size_t at = request.find(label); at != std::string::npos) {
+            std::string body(std::stoul(request.substr(at + label.size())), ' ');
+            recv(client, body.data(), body.size(), MSG_WAITALL);
+            request += body;
+        }
         const std::size_t start = request.find(' ') + 1;
         const std::lock_guard lock(mutex);
         ++requests;
+        lastRequest = request;
         const auto file = files.find(request.substr(start, request.find(' ', start) - start));
         const bool found = file != files.end();
         const std::string reply =
@@ -68,6 +82,7 @@ private:
     std::mutex mutex;
     std::map<std::string, std::string> files;
     int requests = 0;
+    std::string lastRequest;
     std::thread thread;
 };
 
