@@ -7,15 +7,17 @@
 #include "engine/render/Image.h"
 #include "engine/scene/Bindings.h"
 #include "engine/text/Text.h"
+#include "model/cloud/Connector.h"
 #include "platform/device/Device.h"
 #include "platform/device/Permissions.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/http/Http.h"
+#include "services/analytics/DeltaDNAManager.h"
 #include "ui/UIBasicActions.h"
 #include "ui/controls/ToggleButton.h"
 #include "ui/localization/Texts.h"
-#include "ui/sound/SoundManager.h"
 #include "ui/sound/OptionsManager.h"
+#include "ui/sound/SoundManager.h"
 
 namespace vantor {
 namespace {
@@ -32,7 +34,7 @@ struct PlayerIds {
 
 PlayerIds KnownIds()
 {
-    return {};
+    return {Connector::CurrentID(), DeltaDNAManager::UserID};
 }
 
 std::string IdText(const PlayerIds& ids)
