@@ -72,8 +72,11 @@ void LocalModel::RepairAfterLoad()
     BuildingsLevels.clear();
     for (const MapPlotData& plot : _serializedMapPlotData)
         Replace(PlotDatas, plot.plotID, plot).Revitalize();
-    for (const BuildingProgressData& progress : _serializedBuildingProgressData)
-        Replace(BuildingProgress, progress.plotID, progress);
+    for (const BuildingProgressData& progress : _serializedBuildingProgressData) {
+        BuildingProgressData& loaded = Replace(BuildingProgress, progress.plotID, progress);
+        loaded.Revitalize();
+        loaded.InitForObserve();
+    }
     for (const BuildingLevelData& level : _serializedBuildingsLevelsData)
         Replace(BuildingsLevels, level.buildingTemplateID, level.buildingTemplateID, level.Blueprints.Value(),
                 level.Level.Value());
