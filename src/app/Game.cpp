@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "core/startup/AppData.h"
+#include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "platform/storage/DataFolder.h"
@@ -56,6 +57,7 @@ void Game::Run()
     scene->SettleLayout();
     Texture::FinishLoading();
     Draw();
+    Log::Info("Showing the first picture");
     audio.emplace();
     window->SetIcon("window/icon");
     window->KeepScreenAwake(scene->keepsScreenAwake);

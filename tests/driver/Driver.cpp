@@ -166,7 +166,7 @@ void Driver::RunLine(std::string_view line)
 {
     Words words(line);
     std::string name = words.Next();
-    if (name == "expect")
+    if (name == "expect" || name == "measure")
         name += " " + words.Next();
     if (!Commands().contains(name))
         Fail("there is no command \"{}\"", name);
@@ -205,7 +205,7 @@ void Driver::Step(int frames, float seconds)
         Worker::WaitForAll(std::chrono::seconds(10));
         Http::WaitUntilIdle(std::chrono::milliseconds(200));
         now = now.AddSeconds(seconds);
-        game.Frame(seconds, false);
+        playFrame ? playFrame(seconds) : game.Frame(seconds, false);
     }
 }
 

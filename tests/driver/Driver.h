@@ -78,6 +78,8 @@ public:
     DateTime now;
     int pointer = Input::Mouse;
     std::string scriptFolder;
+    /// When set, plays each frame in the driver's place; the benchmarks draw and time theirs.
+    std::function<void(float seconds)> playFrame;
     /// Since the start, or the last `forget`.
     std::vector<std::string> messages;
     std::vector<std::string> sounds;
