@@ -1,0 +1,20 @@
+#include "core/time/TranslatedTimeFormat.h"
+
+#include "ui/localization/Texts.h"
+
+namespace vantor::TranslatedTimeFormat {
+
+std::string HM(TimeSpan ts, bool showHourIfZero)
+{
+    const std::string minutes = fmt::format("{:02}{} ", ts.Minutes(), GetTextOrReturnKeyFromLockit(MINUTES));
+    if (ts.Hours() <= 0 && !showHourIfZero)
+        return minutes;
+    return fmt::format("{}{} {}", ts.Hours(), GetTextOrReturnKeyFromLockit(HOURS), minutes);
+}
+
+std::string HMS(TimeSpan ts, bool showHourIfZero)
+{
+    return fmt::format("{}{:02}{}", HM(ts, showHourIfZero), ts.Seconds(), GetTextOrReturnKeyFromLockit(SECONDS));
+}
+
+} // namespace vantor::TranslatedTimeFormat
