@@ -29,6 +29,8 @@ public:
 
     /// Whether the key went down in this frame.
     bool WasPressed(EKey key) const;
+    /// Called from `KeyTyped`, keeps the key from everything that asks later in the frame.
+    void Consume(EKey key) { std::erase(keysPressed, key); }
     /// Whether the mouse, rather than a finger, was used last.
     bool IsMouseInUse() const { return mouseInUse; }
     /// Where the mouse is while its button is held, or else the first finger.

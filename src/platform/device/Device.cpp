@@ -41,4 +41,9 @@ std::string Language()
     return code.size() == 2 ? code : "en";
 }
 
+bool IsNetworkReachable()
+{
+    return !Settings::Get<bool>("offline");
+}
+
 } // namespace vantor::Device

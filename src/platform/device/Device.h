@@ -15,6 +15,8 @@ int MemoryMegabytes();
 int GraphicsMemoryMegabytes();
 /// A lower-case code such as "en": the setting "language", else the user's locale.
 std::string Language();
+/// The built-in services need no network, so this holds unless the setting "offline" says otherwise.
+bool IsNetworkReachable();
 
 } // namespace Device
 } // namespace vantor
