@@ -1,3 +1,4 @@
+#include "map/MapModel.h"
 #include "ui/UIBasicActions.h"
 
 #include "core/definition/IConfig.h"
@@ -68,6 +69,7 @@ void UIBasicActions::Expose(Bindings& bindings)
     bindings.Method("ShowVipsPopup", [this] { ShowVipsPopup(); });
 
     // Timed events.
+    EXPOSE_METHODS(ShowBrandDealPopup);
 
     // The shop.
     EXPOSE_METHODS(ShowShop_Upgrades, ShowShop_HC, ShowShop_Chests);
@@ -90,7 +92,7 @@ void UIBasicActions::Update()
     }
     if (ui->IsMapTransitionActive.Value())
         popupsQueue.clear();
-    else if (!ui->IsActiveFullscreenAnimation.Value())
+    else if (!ui->IsActiveFullscreenAnimation.Value() && !MapModel::Instance().IsPartyTime.Value())
         ReleaseNext();
 }
 

@@ -2,8 +2,10 @@
 
 #include "core/definition/IConfig.h"
 #include "core/startup/InitGameBehaviour.h"
+#include "core/time/TimeManager.h"
 #include "engine/scene/Bindings.h"
 #include "engine/text/Text.h"
+#include "events/deals/BrandDealManager.h"
 #include "map/MapModel.h"
 #include "model/ModelManager.h"
 #include "vips/VIPManager.h"
@@ -57,6 +59,14 @@ void HUDPresenter::AddBinds()
     Watch(CombineLatest(anyCases, model.VanityCaseLv1Amount, model.VanityCaseLv2Amount, model.VanityCaseLv3Amount,
                         model.VanityCaseLv4Amount),
           [this](bool any) { vanityIndicator->SetActive(any); });
+
+    const auto dealWaits = [](bool ongoing, bool active, const auto& /*deal*/) {
+        return ongoing && !active && TimeManager::GetNow() > CurrentModel().TimeBrandDealNotAvailableTill.Value();
+    };
+    // One deal's window may follow another's without a gap.
+    if (const BrandDealManager* deals = BrandDealManager::FindInstance())
+        Watch(CombineLatest(dealWaits, deals->IsOngoing, deals->IsActive, deals->NextOrActiveBrandDeal),
+              [this](bool waits) { branddealIndicator->SetActive(waits); });
 }
 
 void HUDPresenter::UpdateStaffIndicator()

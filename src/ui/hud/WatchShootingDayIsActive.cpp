@@ -1,7 +1,9 @@
 #include "ui/hud/WatchShootingDayIsActive.h"
 
+#include "core/startup/InitGameBehaviour.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Bindings.h"
+#include "events/shooting/ShootingDayManager.h"
 
 namespace vantor {
 
@@ -10,6 +12,18 @@ VANTOR_COMPONENT(WatchShootingDayIsActive);
 void WatchShootingDayIsActive::Expose(Bindings& bindings)
 {
     EXPOSE_FIELDS(spriteNormal, sprite2x, sprite4x, sprite6x);
+}
+
+void WatchShootingDayIsActive::OnCreate()
+{
+    Watch(InitGameBehaviour::WhenReady(), [this] {
+        const ShootingDayManager* day = ShootingDayManager::FindInstance();
+        if (!day)
+            return;
+        const auto refresh = [this, day] { ChangeVisibility(day->IsActive.Value(), day->CurrentBonus.Value()); };
+        Watch(day->IsActive, refresh);
+        Watch(day->CurrentBonus, refresh);
+    });
 }
 
 void WatchShootingDayIsActive::ChangeVisibility(bool isActive, float bonus)

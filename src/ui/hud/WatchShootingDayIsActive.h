@@ -14,6 +14,8 @@ public:
     void Expose(Bindings& bindings) override;
 
 private:
+    void OnCreate() override;
+
     Sprite spriteNormal;
     Sprite sprite2x;
     Sprite sprite4x;

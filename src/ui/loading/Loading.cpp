@@ -105,6 +105,8 @@ void Loading::Lift()
     UIManager::Instance().CourtainIsShow.Set(false);
     if (CustomizationManager::Instance().IsChoiceDue())
         UIBasicActions::Instance().ShowCharacterSelectPopup();
+    else
+        UIBasicActions::Instance().ShowWelcomePopup();
 }
 
 void Loading::PrivacyClick()

@@ -103,6 +103,7 @@ void CharacterSelectPopupPresenter::OnHide()
     if (!CurrentModel().IsPlayerAfterBasicCustomization.Value())
         return;
     Close();
+    UIBasicActions::Instance().ShowWelcomePopup();
 }
 
 void UIBasicActions::ShowCharacterSelectPopup()
