@@ -98,6 +98,8 @@ const Command frames("measure frames", [](Driver& driver, Words& words) {
     const FrameTimes times = PlayDrawn(driver, words.Rest());
     Report(driver, "the game's own work for a frame, median", Percentile(times.own, 0.5), {}, "ms");
     Report(driver, "the game's own work for a frame, 99th percentile", Percentile(times.own, 0.99), 1, "ms");
+    Report(driver, "batches in a frame",
+           static_cast<double>(Renderer::Instance().Paint(Camera::Instance()).Batches().size()), {}, "");
     Report(driver, "a whole frame, median", Percentile(times.whole, 0.5), {}, "ms");
     Report(driver, "a whole frame over a bare loop with the same quads",
            Percentile(times.whole, 0.5) / Percentile(times.bare, 0.5), 1.5, "x");
@@ -114,6 +116,7 @@ const Command still("measure still", [](Driver& driver, Words&) {
     const auto playFrozen = [&](int frames) {
         for (int i = 0; i < frames; ++i) {
             driver.game.Frame(0, true);
+            AwaitDevice();
             Texture::FinishLoading();
         }
     };

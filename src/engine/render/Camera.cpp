@@ -83,6 +83,7 @@ void Camera::Paint(Painter& painter) const
     }
     if (vignettePower > 0)
         PaintVignette(painter);
+    painter.End();
 }
 
 // A ring that is clear on its inner edge, so that the middle of the screen costs nothing to draw.

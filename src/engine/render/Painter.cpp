@@ -3,12 +3,18 @@
 #include "engine/render/Sprite.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vantor {
 namespace {
 
 /// Below this many screen pixels for each texel, the half-size copy looks better.
 constexpr float HalvingScale = 0.45f;
+
+bool Overlap(const Rect& a, const Rect& b)
+{
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
 
 std::uint8_t Byte(float channel)
 {
@@ -22,8 +28,43 @@ void Painter::Begin(const Rect& view, Vec2 screenSize)
     const float zoom = screenSize.y / view.Size().y;
     worldToScreen = {{zoom, 0}, {0, -zoom}, {-view.min.x * zoom, view.max.y * zoom}};
     screen = {{}, screenSize};
-    vertices.clear();
+    painted.clear();
+    runs.clear();
+}
+
+void Painter::End()
+{
     batches.clear();
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        runs[run].joined = JoinedBatchFor(run);
+        batches[runs[run].joined].vertexCount += runs[run].batch.vertexCount;
+    }
+    for (int first = 0; Batch & batch : batches)
+        batch.firstVertex = std::exchange(first, first + std::exchange(batch.vertexCount, 0));
+
+    vertices.resize(painted.size());
+    for (const Run& run : runs) {
+        Batch& batch = batches[run.joined];
+        std::copy_n(&painted[run.batch.firstVertex], run.batch.vertexCount,
+                    &vertices[batch.firstVertex + batch.vertexCount]);
+        batch.vertexCount += run.batch.vertexCount;
+    }
+}
+
+// The run must come no earlier than anything that it overlaps.
+std::size_t Painter::JoinedBatchFor(std::size_t run)
+{
+    const Run& joining = runs[run];
+    std::size_t index = 0;
+    for (const Run& before : std::span(runs).first(run))
+        if (before.joined > index && Overlap(before.bounds, joining.bounds))
+            index = before.joined;
+    while (index < batches.size() &&
+           (batches[index].brush != joining.batch.brush || batches[index].clip != joining.batch.clip))
+        ++index;
+    if (index == batches.size())
+        batches.push_back({joining.batch.brush, joining.batch.clip});
+    return index;
 }
 
 void Painter::SetPlace(const Affine& toWorld, float placeOpacity, const Rect& worldClip)
@@ -53,14 +94,14 @@ Brush Painter::BrushFor(const Sprite& sprite, float width, bool desaturated, boo
 
 void Painter::Quad(const Brush& brush, const Rect& area, const Rect& uv, Color color)
 {
-    if (toScreen.Bounds(area).Intersection(clip).IsEmpty())
+    const Rect bounds = toScreen.Bounds(area);
+    if (!Overlap(bounds, clip))
         return;
     const Vertex first = ToVertex({area.min, uv.min, color});
     const Vertex second{toScreen({area.max.x, area.min.y}), first.color, {uv.max.x, uv.min.y}};
     const Vertex third{toScreen(area.max), first.color, uv.max};
     const Vertex fourth{toScreen({area.min.x, area.max.y}), first.color, {uv.min.x, uv.max.y}};
-    Extend(brush, 6);
-    vertices.insert(vertices.end(), {first, second, third, first, third, fourth});
+    Add(brush, bounds, {first, second, third, first, third, fourth});
 }
 
 void Painter::Stamp(const Sprite& sprite, const Rect& area, Color color, float degrees, bool additive)
@@ -76,10 +117,11 @@ void Painter::Stamp(const Sprite& sprite, const Rect& area, Color color, float d
 
 void Painter::Fan(const Brush& brush, std::span<const Corner> corners)
 {
-    for (std::size_t i = 2; i < corners.size(); ++i) {
-        Extend(brush, 3);
-        vertices.insert(vertices.end(), {ToVertex(corners[0]), ToVertex(corners[i - 1]), ToVertex(corners[i])});
-    }
+    Rect bounds{corners[0].position, corners[0].position};
+    for (const Corner& corner : corners)
+        bounds = bounds.Union({corner.position, corner.position});
+    for (std::size_t i = 2; i < corners.size(); ++i)
+        Add(brush, toScreen.Bounds(bounds), {ToVertex(corners[0]), ToVertex(corners[i - 1]), ToVertex(corners[i])});
 }
 
 Painter::Vertex Painter::ToVertex(const Corner& corner) const
@@ -89,11 +131,13 @@ Painter::Vertex Painter::ToVertex(const Corner& corner) const
         toScreen(corner.position), {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a * opacity)}, corner.uv};
 }
 
-void Painter::Extend(const Brush& brush, int vertexCount)
+void Painter::Add(const Brush& brush, const Rect& bounds, std::initializer_list<Vertex> corners)
 {
-    if (batches.empty() || batches.back().brush != brush || batches.back().clip != clip)
-        batches.push_back({brush, clip, static_cast<int>(vertices.size())});
-    batches.back().vertexCount += vertexCount;
+    if (runs.empty() || runs.back().batch.brush != brush || runs.back().batch.clip != clip)
+        runs.push_back({{brush, clip, static_cast<int>(painted.size())}, bounds});
+    runs.back().batch.vertexCount += static_cast<int>(corners.size());
+    runs.back().bounds = runs.back().bounds.Union(bounds);
+    painted.insert(painted.end(), corners);
 }
 
 } // namespace vantor

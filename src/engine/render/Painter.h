@@ -48,6 +48,10 @@ public:
     /// What follows is given in the world's space.
     void UseWorldSpace();
 
+    /// Joins runs that share a brush and a clip, wherever nothing between them overlaps. A change of texture costs
+    /// the device far more than a triangle does.
+    void End();
+
     /// Screen pixels for each unit of the world, and for each unit of the current space.
     float Zoom() const { return worldToScreen.xAxis.x; }
     float PixelsPerUnit() const;
@@ -65,14 +69,24 @@ public:
     const std::vector<Batch>& Batches() const { return batches; }
 
 private:
+    /// A batch as it was painted, and the joined batch that it goes into.
+    struct Run {
+        Batch batch;
+        Rect bounds;
+        std::size_t joined = 0;
+    };
+
+    std::size_t JoinedBatchFor(std::size_t run);
     Vertex ToVertex(const Corner& corner) const;
-    void Extend(const Brush& brush, int vertexCount);
+    void Add(const Brush& brush, const Rect& bounds, std::initializer_list<Vertex> corners);
 
     Affine worldToScreen;
     Affine toScreen;
     float opacity = 1;
     Rect screen;
     Rect clip;
+    std::vector<Vertex> painted;
+    std::vector<Run> runs;
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
 };

@@ -5,6 +5,8 @@
 #include "engine/text/GlyphAtlas.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
+#include <malloc.h>
 
 #include <cmath>
 
@@ -12,6 +14,18 @@ namespace vantor {
 namespace {
 
 static_assert(sizeof(Painter::Vertex) == sizeof(SDL_Vertex));
+
+/// A device that is really the processor keeps its textures in the program's own memory.
+bool IsEmulated(SDL_Renderer* device)
+{
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(device, &info);
+    if (!std::string_view(info.name).starts_with("opengl"))
+        return info.flags & SDL_RENDERER_SOFTWARE;
+    const auto getString = reinterpret_cast<const char* (*)(GLenum)>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = getString ? getString(GL_RENDERER) : nullptr;
+    return name && std::string_view(name).starts_with("llvmpipe");
+}
 
 SDL_Rect ToPixels(const Rect& rect)
 {
@@ -28,6 +42,9 @@ Renderer::Renderer(SDL_Window* window) : device(SDL_CreateRenderer(window, -1, 0
         device = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!device)
         throw std::runtime_error(std::string("Cannot draw to the window: ") + SDL_GetError());
+    textureBudget = IsEmulated(device) ? 36 << 20 : 256 << 20;
+    // Pictures come and go in large blocks, which should go back to the system instead of staying in the heap.
+    mallopt(M_MMAP_THRESHOLD, 512 << 10);
 }
 
 Renderer::~Renderer()
@@ -47,7 +64,7 @@ void Renderer::Present(Color background)
 {
     Submit(background);
     SDL_RenderPresent(device);
-    Texture::ReleaseStale();
+    Texture::ReleaseStale(textureBudget);
 }
 
 void Renderer::Submit(Color background)

@@ -31,6 +31,7 @@ private:
     void Submit(Color background);
 
     SDL_Renderer* device = nullptr;
+    std::size_t textureBudget = 0;
     Painter painter;
 };
 

@@ -16,7 +16,6 @@
 namespace vantor {
 namespace {
 
-constexpr std::size_t Budget = 44 << 20;
 constexpr double StaleAfterSeconds = 1;
 
 struct Decoded {
@@ -36,10 +35,10 @@ struct Shelf {
 // Never destroyed, because static sprites hold textures until the program has ended.
 Shelf& shelf = *new Shelf;
 
-Worker& Decoder()
+std::array<Worker, 3>& Decoders()
 {
-    static Worker worker;
-    return worker;
+    static std::array<Worker, 3> workers;
+    return workers;
 }
 
 std::optional<Bitmap> DecodeFile(const std::string& file)
@@ -122,8 +121,7 @@ void Texture::Request(TextureVariant variant)
         copies[variant.Index()].Upload(Derive(bitmap, variant));
         return;
     }
-    ++shelf.decoding;
-    Decoder().Run([self = weak_from_this(), file = file, variant] {
+    Decoders()[shelf.decoding++ % Decoders().size()].Run([self = weak_from_this(), file = file, variant] {
         std::optional<Bitmap> pixels = DecodeFile(file);
         Decoded result{self, variant, Derive(pixels ? std::move(*pixels) : Bitmap(1, 1), variant)};
         const std::lock_guard lock(shelf.mutex);
@@ -160,19 +158,18 @@ SDL_Texture* Texture::Acquire(TextureVariant variant)
     return nullptr;
 }
 
-bool Texture::FinishLoading()
+void Texture::FinishLoading()
 {
-    const bool any = shelf.decoding > 0;
-    Decoder().WaitUntilIdle(std::chrono::minutes(1));
+    for (Worker& decoder : Decoders())
+        decoder.WaitUntilIdle(std::chrono::minutes(1));
     UploadDecoded();
-    return any;
 }
 
-void Texture::ReleaseStale()
+void Texture::ReleaseStale(std::size_t budget)
 {
     if (shelf.decoding > 0)
         UploadDecoded();
-    while (shelf.bytesOnDevice > Budget) {
+    while (shelf.bytesOnDevice > budget) {
         Copy* oldest = nullptr;
         for (Texture* texture : shelf.textures)
             for (Copy& copy : texture->copies)

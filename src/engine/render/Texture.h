@@ -41,9 +41,10 @@ public:
     /// The device's copy; while that is on its way, another that can stand in for it, or null.
     SDL_Texture* Acquire(TextureVariant variant);
 
-    /// Waits for every decoding that has been asked for, and tells whether there was any.
-    static bool FinishLoading();
-    static void ReleaseStale();
+    /// Waits for every decoding that has been asked for.
+    static void FinishLoading();
+    /// Lets go of the textures drawn longest ago, until the rest fit in this many bytes.
+    static void ReleaseStale(std::size_t budget);
     /// Before the device goes, or after it has lost its textures.
     static void ReleaseAll();
 

@@ -27,7 +27,7 @@
 namespace vantor {
 namespace {
 
-/// Asking for the income is the costly part of a refresh.
+/// Asking for the income is the costly part of a refresh, so the plots take turns.
 constexpr int FramesPerFullRefresh = 5;
 constexpr float PictureSwapDelay = 1.5f;
 constexpr Vec2 SpaHintPosition = Vec2{1.5f, 1.9f} * WorldUnit;
@@ -119,7 +119,7 @@ void MapBuildingPresenter::Update()
 {
     if (IsMapCovered() || !StandsOnPlot())
         return;
-    if (Time::Frame % FramesPerFullRefresh == 0)
+    if ((Time::Frame + plotID) % FramesPerFullRefresh == 0)
         Progress().UpdateProgress(TimeManager::GetNow());
     else
         Progress().UpdateSurplus(TimeManager::GetNow());
