@@ -1,5 +1,5 @@
-#include "map/MapModel.h"
 #include "ui/UIBasicActions.h"
+#include "map/MapModel.h"
 
 #include "core/definition/IConfig.h"
 #include "engine/base/Log.h"

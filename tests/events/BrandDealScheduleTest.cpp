@@ -17,8 +17,10 @@ TEST(BrandDealSchedule, PrefersAnOpenDealToTheNextOne)
         bool open;
         EBrandDealType next;
     } cases[] = {
-        {"2030-01-07T09:59", Deal::DoubleXP, false, Deal::DoubleXP}, {"2030-01-07T10:00", Deal::DoubleXP, true, Deal::Sale},
-        {"2030-01-07T18:30", Deal::Sale, true, Deal::RareDrop},      {"2030-01-07T19:00", Deal::DoubleXP, true, Deal::RareDrop},
+        {"2030-01-07T09:59", Deal::DoubleXP, false, Deal::DoubleXP},
+        {"2030-01-07T10:00", Deal::DoubleXP, true, Deal::Sale},
+        {"2030-01-07T18:30", Deal::Sale, true, Deal::RareDrop},
+        {"2030-01-07T19:00", Deal::DoubleXP, true, Deal::RareDrop},
         {"2030-01-07T20:00", Deal::RareDrop, false, Deal::RareDrop},
     };
     for (const auto& row : cases) {

@@ -10,7 +10,8 @@
 namespace vantor {
 
 ActivateBrandDealCommand::ActivateBrandDealCommand(const BrandDealData& deal)
-    : CommandBase(CommandRequirement::ForBrandDealActivate()), deal(deal),
+    : CommandBase(CommandRequirement::ForBrandDealActivate()),
+      deal(deal),
       next(BrandDealManager::FindNextBrandDeal(CurrentConfig().Data().brandDeals, TimeManager::GetNow()).value_or(deal))
 {
 }

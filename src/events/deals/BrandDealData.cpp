@@ -9,7 +9,8 @@
 namespace vantor {
 
 BrandDealData::BrandDealData(const BrandDealRaw& raw, DateTime reference)
-    : DealType(raw.brandDealType), DealDuration(TimeSpan::FromMinutes(raw.DealTimeInMinutes)),
+    : DealType(raw.brandDealType),
+      DealDuration(TimeSpan::FromMinutes(raw.DealTimeInMinutes)),
       IsBonusDurationDefined(raw.IsBonusDurationDefined),
       BonusDuration(TimeSpan::FromMinutes(raw.IsBonusDurationDefined ? raw.BonusDurationInMinutes : 0))
 {

@@ -62,7 +62,11 @@ CardModel InitCardForID(int id, const std::vector<CardTier>& tiers, bool& deckHa
 } // namespace
 
 CardModel::CardModel(int id, EBuildingCategory tier, BigNumberModel cash, std::string vipID, ECardBonusType bonus)
-    : ID(id), Tier(tier), Bonus(bonus), Cash(cash), VipID(std::move(vipID)),
+    : ID(id),
+      Tier(tier),
+      Bonus(bonus),
+      Cash(cash),
+      VipID(std::move(vipID)),
       Stars(PartyTimeParameters::GetStarsForTier(tier))
 {
 }

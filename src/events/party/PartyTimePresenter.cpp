@@ -1,7 +1,7 @@
 #include "events/party/PartyTimePresenter.h"
 
-#include "core/definition/IConfig.h"
 #include "core/definition/ConfigData.h"
+#include "core/definition/IConfig.h"
 #include "core/startup/InitGameBehaviour.h"
 #include "engine/base/Palette.h"
 #include "engine/base/Random.h"
