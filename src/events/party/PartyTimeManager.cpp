@@ -117,6 +117,13 @@ void PartyTimeManager::CheckPartyTime()
         WaitForPartyTime(waitingTime - std::trunc(elapsed));
 }
 
+// The wait counts frames, and there are none in the background.
+void PartyTimeManager::OnResume()
+{
+    if (InitGameBehaviour::AllManagersInitialized.Value())
+        CheckPartyTime();
+}
+
 void PartyTimeManager::WaitForPartyTime(double seconds)
 {
     Invoke(static_cast<float>(seconds), [this] {

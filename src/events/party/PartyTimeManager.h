@@ -43,6 +43,7 @@ public:
 
 private:
     void Update() override;
+    void OnResume() override;
     void ManagersReady();
     void UpdateRewards();
     void WaitForPartyTime(double seconds);
