@@ -28,6 +28,13 @@ public:
     void SaveLocal();
     /// On pausing and quitting, and before anything that changes the rules of income.
     void SnapshotAllPlots();
+
+    /// Trades fame for platinum cards and takes back cash and upgrades. Only a change of city writes the two cities.
+    void ResetMap(bool changeMap, EMap& source, EMap& target);
+    /// Moves the player to the next city, with empty plots and no fame.
+    void ChangeMapAsset(EMap& source, EMap& target);
+    void ChangeMapAsset();
+    void ResetBuildingsOnMap();
     void SetCollectedCashForAllBuidlings(const std::string& cash);
 
     /// After a change of identity: asks the player when the new one has a record.

@@ -16,7 +16,8 @@ Bitmap CaptureCity()
     Camera& camera = Camera::Instance();
     const CameraLayerTool& layers = CameraLayerTool::Instance();
     const std::uint32_t mask = camera.cullingMask;
-    for (const ECameraLayer layer : {ECameraLayer::HUD, ECameraLayer::Default, ECameraLayer::BuildingsInfo})
+    for (const ECameraLayer layer :
+         {ECameraLayer::HUD, ECameraLayer::Default, ECameraLayer::BuildingsInfo, ECameraLayer::Popup})
         layers.DisableLayer(layer);
     layers.EnableLayer(ECameraLayer::Buildings);
     Bitmap picture = camera.Capture();

@@ -119,7 +119,10 @@ void PlayerDataPresenter::BindFlyOuts()
     flyOuts.FameAnimation = pulse(ECurrencyType::Fame);
 }
 
-void PlayerDataPresenter::OpenResetPopup() {}
+void PlayerDataPresenter::OpenResetPopup()
+{
+    UIBasicActions::Instance().ShowResetMapPopup();
+}
 
 void PlayerDataPresenter::Restart(RoutineHandle& running, Routine routine)
 {
