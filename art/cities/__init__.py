@@ -2,7 +2,7 @@
 
 from studio.assets import Document, Picture
 
-from . import barcelona, dubai, london, los_angeles, miami, milano, new_york, paris, tel_aviv, texas
+from . import barcelona, cars, dubai, london, los_angeles, miami, milano, new_york, paris, tel_aviv, texas, traffic
 from .motion import LOOP
 
 CITIES = (texas, los_angeles, barcelona, dubai, london, miami, milano, new_york, paris, tel_aviv)
@@ -17,13 +17,15 @@ def template(city):
         actors.append({"name": f"{name}Holder", "position": [x, -y], "scale": scale,
                        "children": [{"name": name, "Image": image}]})
         tracks |= {f"{name}.{track}": keys for track, keys in actor.tracks.items()}
-    return {"name": city.name,
+    return {"name": city.name, "CrossroadsOnMap": {"root": "Crossroad0"},
             "Animator": {"play": "animation", "clips": {"animation": {"length": LOOP, "loop": True, "tracks": tracks}}},
             "children": [{"name": "Ground", "Image": {"sprite": f"{city.folder}/ground"}},
-                         {"name": "Scenery", "children": actors}]}
+                         {"name": "Scenery", "children": actors},
+                         {"name": "Roads", "children": traffic.road_nodes(city.streets.plan)}]}
 
 
 def assets():
+    yield from cars.assets()
     for city in (module.compose() for module in CITIES):
         yield city.backdrop()
         for actor in {actor.name: actor for *_, actor in city.actors}.values():

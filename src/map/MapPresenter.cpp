@@ -5,18 +5,13 @@
 #include "engine/render/Image.h"
 #include "engine/scene/Bindings.h"
 #include "map/MapModel.h"
+#include "map/MapSpace.h"
 #include "map/plots/MapPlotPresenter.h"
 #include "model/ModelManager.h"
 #include "ui/art/ResourcesManager.h"
 #include "ui/sound/SoundManager.h"
 
 namespace vantor {
-namespace {
-
-/// The draw order of a plot at the middle of the screen. The lower a plot stands, the nearer it is.
-constexpr int MiddleDepth = 3000;
-
-} // namespace
 
 VANTOR_COMPONENT(MapPresenter);
 
@@ -29,7 +24,7 @@ void MapPresenter::Expose(Bindings& bindings)
 void MapPresenter::OnCreate()
 {
     for (const Ref<Node>& anchor : MapPlotsContainers) {
-        anchor->order = MiddleDepth - static_cast<int>(anchor->Position().y);
+        anchor->order = MapSpace::StandingOrder(anchor->Position().y);
         const auto plotID = static_cast<int>(plotTransforms.size());
         Node& plot = MapPlotPresenter.Instantiate(*anchor);
         plotTransforms.emplace_back(plot);
@@ -61,9 +56,9 @@ void MapPresenter::ChangeMapAsset(EMap mapType)
 {
     const int request = ++mapRequests;
     const auto onLoaded = Guard([this, mapType, request](const Prefab& art) {
-                                             if (art && request == mapRequests)
-                                                 PlaceMap(mapType, art);
-                                         });
+        if (art && request == mapRequests)
+            PlaceMap(mapType, art);
+    });
     ResourcesManager::Instance().LoadMap(mapType, onLoaded);
 
     const bool isWholeCity = !CurrentConfig().IsTutorialMap(mapType);
