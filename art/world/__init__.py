@@ -61,10 +61,10 @@ def clouds_template():
             closing[f"{name}.offsetX"] = [[0, away], [round(rng.uniform(1.3, CLOSING), 2), 0, "CubicOut"]]
             opening[f"{name}.offsetX"] = [[0, 0], [round(rng.uniform(1.3, OPENING), 2), away, "QuadIn"]]
     haze = {"name": "Haze", "anchor": "fill", "Image": {"solid": True, "color": "#e4dafb"}}
-    return {"name": "Sky", "anchor": "fill",
+    return {"name": "Sky", "anchor": "fill", "params": {"onOpened": ""},
             "Animator": {"clips": {
                 "CLOUDS_APPEARANCE": {"length": CLOSING, "next": "CLOUDS_DISAPPEARANCE", "tracks": closing},
-                "CLOUDS_DISAPPEARANCE": {"length": OPENING, "events": [[OPENING, "DisableAnimator"]], "tracks": opening}}},
+                "CLOUDS_DISAPPEARANCE": {"length": OPENING, "events": [[OPENING, "$onOpened"]], "tracks": opening}}},
             "children": [{"name": "Clouds", "active": False, "anchor": "fill", "children": [haze, *clouds]}]}
 
 

@@ -71,7 +71,7 @@ def land():
     outline = "".join("M" + "L".join(f"{x:.0f} {y:.0f}" for x, y in smooth(coast, 1)) + "z" for coast in coasts())
     shallows = "".join(line(outline, "#b5f6f0", width, opacity=0.22) for width in (84, 50, 24))
     climate = linear((0, "#f4f8ff"), (0.13, "#9fdcae"), (0.4, "#8ad877"), (0.62, "#b9df74"), (0.9, "#5fcf6b"))
-    deserts = (glow(*project(longitude, latitude), reach, "#ffd88a", 1, 0.6) * 2 for longitude, latitude, reach in DESERTS)
+    deserts = (glow(*project(*place), reach, "#ffd88a", 1, 0.6) * 2 for *place, reach in DESERTS)
     return (shallows + at(0, 9, path(outline, "#4a62c4", fill_rule="evenodd"))
             + clipped(path(outline, WHITE, clip_rule="evenodd"), rect(0, 0, WIDTH, HEIGHT, climate), *deserts)
             + line(outline, CREAM, 4))

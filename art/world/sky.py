@@ -9,7 +9,8 @@ from studio.svg import at, circle, edge, group, line, linear, path, rect, star
 def airliner():
     """Seen from above, with its nose to the right."""
     half = (rect(4, -62, 40, 18, GOLD, 9, **edge(4))
-            + path("M42 -14L-30 -112h-26L-22 -14z", WHITE, **edge(5)) + path("M-16 -93L-30 -112h-26l6.5 19z", PINK, **edge(5))
+            + path("M42 -14L-30 -112h-26L-22 -14z", WHITE, **edge(5))
+            + path("M-16 -93L-30 -112h-26l6.5 19z", PINK, **edge(5))
             + path("M-78 -10L-108 -50h-18L-112 -6z", PINK, **edge(5)))
     body = path("M124 0c0 -14 -24 -22 -48 -22H-50Q-100 -18 -122 0Q-100 18 -50 22H76c24 0 48 -8 48 -22z",
                 linear(WHITE, CREAM, dim(CREAM, 0.18)), **edge(5))
