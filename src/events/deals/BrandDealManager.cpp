@@ -5,6 +5,7 @@
 #include "core/startup/Service.h"
 #include "core/time/TimeManager.h"
 #include "engine/scene/Bindings.h"
+#include "map/collectibles/MapCollectibleManager.h"
 #include "model/ModelManager.h"
 
 #include <algorithm>
@@ -59,7 +60,9 @@ EBrandDealType BrandDealManager::CurrentDealType() const
 void BrandDealManager::Init(bool)
 {
     initializationState.Set(EManagerInitState::Ongoing);
-    Watch(Service<TimeManager>::Ready().Take(1), [this](TimeManager* time) {
+    const auto clock = [](TimeManager* time, MapCollectibleManager*) { return time; };
+    const auto ready = CombineLatest(clock, Service<TimeManager>::Ready(), Service<MapCollectibleManager>::Ready());
+    Watch(ready.Take(1), [this](TimeManager* time) {
         SetDeal(time->Now.Value());
         Watch(time->Now, [this](DateTime now) { Follow(now); });
         Watch(CombineLatest(std::greater<DateTime>(), CurrentModel().TimeBrandDealActiveTo, time->Now),

@@ -70,6 +70,11 @@ AudioClip BackgroundSounds::GetSound(EBackgroundSounds sound) const
                                                                   : GetMusic();
 }
 
+AudioClip CollectibleSounds::GetSound(ECollectibleSounds sound)
+{
+    return ClipAt(*this, static_cast<int>(sound), PlaneTapSound);
+}
+
 AudioClip PartyTimeSounds::GetSound(EPartyTimeSounds sound)
 {
     return ClipAt(*this, static_cast<int>(sound), AMBAmbientCrowdSound);

@@ -16,6 +16,10 @@ VANTOR_ENUM(ECommonSounds, AddingPointsToBuildingSound, BlueprintsGatheringSound
             PurchaseForHardCurrencySound, ShootingDayReadySound, SpecialOfferAppearSound, VipCardGatheringSound,
             VipLevelUp, XpGathering, ShootingDayOpenPopup, EnterBuildNewBuildingPopup);
 VANTOR_ENUM(EBackgroundSounds, MusVelmoraIncBGMElectronic, AMBAmbientSoundsOnTheMap, SfxSeaWaveSounds);
+VANTOR_ENUM(ECollectibleSounds, DroneAppearSound, DroneCameraFlashSound, DroneDisappearSound, DroneIdleSound,
+            DroneTapSound, PaparazziCameraFlashSound, PaparazziIdleSound, PaparazziOnScooterAppearSound,
+            PaparazziOnScooterDisappearSound, PaparazziOnScooterTapSound, PlaneAppearSound, PlaneDisappearSound,
+            PlaneIdle, PlaneTapSound, PeacockApperSound, PeacockLoopSound, PeacockJumpSound);
 VANTOR_ENUM(EPartyTimeSounds, MusVelmoraIncPartyTime, AMBAmbientCrowdSound, CardDiscardSound, PhotoFlashSound,
             VoicesOfApproval, VoicesOfDisapproval);
 VANTOR_ENUM(EAudioClip, None, BoxSceneOpen, BoxSceneClose, OpenCardFromShop, AddingBlueprints, NewBuilding,
@@ -52,6 +56,7 @@ public:
         PaparazziOnScooterTapSound, PlaneAppearSound, PlaneDisappearSound, PlaneIdle, PlaneTapSound, PeacockAppearSound,
         PeacockLoopSound, PeacockJumpSound;
 
+    AudioClip GetSound(ECollectibleSounds sound);
     void Expose(Bindings& bindings) override;
 };
 
