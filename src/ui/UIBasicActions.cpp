@@ -75,6 +75,7 @@ void UIBasicActions::Expose(Bindings& bindings)
     EXPOSE_METHODS(ShowShop_Upgrades, ShowShop_HC, ShowShop_Chests);
 
     // Rewards and offers.
+    EXPOSE_METHODS(ShowDailyRewardPopup, ShowSpecialOffer, ShowTimedOffer);
 
     // Friends.
 }

@@ -1,6 +1,8 @@
 #include "driver/Driver.h"
 #include "engine/base/Strings.h"
 #include "model/ModelManager.h"
+#include "model/cloud/Connector.h"
+#include "model/cloud/GiftsModel.h"
 
 namespace vantor {
 namespace {
@@ -49,6 +51,13 @@ bool IsLess(const Json& a, const Json& b)
 const Command set("set", [](Driver&, Words& words) {
     const Field field = FieldAt(words.Next());
     field.Read(ValueFor(field, words.Text()));
+});
+
+const Command gift("gift", [](Driver& driver, Words& words) {
+    const std::string table = words.Next();
+    Connector::I()->DB().Save(
+        GiftsModel{Connector::CurrentID(), table, EGiftType::EventGift, table}, [] {}, nullptr);
+    driver.Step(2);
 });
 
 const Command model("model", [](Driver&, Words& words) {

@@ -85,6 +85,11 @@ const Command when("if", [](Driver& driver, Words& words) {
 
 const Command settings("settings", [](Driver&, Words& words) { Settings::Apply(Json::Parse(words.Rest())); });
 
+const Command engagements("engagements", [](Driver& driver, Words& words) {
+    const std::string answers = ReadFile(driver.scriptFolder + "/" + words.Next()).value();
+    Settings::Apply(Json::Object({{"analytics", Json::Object({{"engagements", answers}})}}));
+});
+
 const Command file("file", [](Driver&, Words& words) {
     const std::string name = words.Next();
     words.IsEmpty() ? DataFolder::Remove(name) : static_cast<void>(DataFolder::Write(name, words.Rest()));

@@ -1,0 +1,76 @@
+#include "services/messages/DeltaBasePopup.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "services/messages/DeltaPopupsManager.h"
+#include "services/messages/RemoteMessage.h"
+#include "shop/catalogue/Shop.h"
+#include "shop/daily/DailyRewardCommands.h"
+#include "shop/loot/LootTablesManager.h"
+#include "shop/offers/SpecialOffersManager.h"
+
+namespace vantor {
+
+void DeltaBasePopup::SendRequestToDelta()
+{
+    DeltaDNAManager::Instance().ReportImageDecisionPoint(
+        decisionPoint, nullptr, Guard([this](const ImageMessage& message) { OnRecievedResources(message); }));
+}
+
+void DeltaBasePopup::OnRecievedResources(const ImageMessage& message)
+{
+    imageMessage = std::make_shared<RemoteMessage>(message);
+}
+
+void DeltaBasePopup::ShowImage() const
+{
+    DeltaPopupsManager::Instance().ShowImageWhenNoPopup(imageMessage);
+}
+
+void DeltaBasePopup::AddAction(std::string actionName, std::function<void()> action)
+{
+    imageMessage->Watch(imageMessage->Actioned, Guard([actionName, action](const MessageButton& button) {
+                            Log::Info("Image Message actioned by {} with command {} type {}", button.id, button.value,
+                                      button.type);
+                            if (button.value.find(actionName) != std::string::npos)
+                                action();
+                        }));
+}
+
+void DeltaBasePopup::AddClosingAction(std::string actionName, std::function<void()> action)
+{
+    AddAction(std::move(actionName), [this, action = std::move(action)] {
+        imageMessage->Close();
+        action();
+    });
+}
+
+void DeltaBasePopup::StartTransaction()
+{
+    const std::string item = ParameterText(imageMessage->parameters["item"]);
+    if (const auto pack = ParseEnum<EShopItemType>(item); pack && ShopItem{{.itemType = *pack}}.IsGemPack())
+        Shop().CollectGemPack(*pack);
+    else if (const auto offer = ParseEnum<ESpecialOfferMainType>(item))
+        SpecialOffersManager::Instance().ClaimSpecialOffer(*offer);
+    else if (item == "FastForward")
+        FastForwardClaimDailyRewardsCommand().Execute();
+    else
+        throw std::runtime_error("An image message names the unknown item " + item);
+}
+
+void DeltaBasePopup::ClaimFreeItems() const
+{
+    const Json& parameters = imageMessage->parameters;
+    const Json& oneOfEach = parameters["lootTableGiveOneOfEach"];
+    if (!oneOfEach.IsBool() || !parameters.Has("lootTableName") ||
+        !(oneOfEach.AsBool() || parameters.Has("lootTableTriesNumber")))
+        return Log::Error("Error reading parameters of delta image message for free loot");
+
+    const std::string table = ParameterText(parameters["lootTableName"]);
+    if (oneOfEach.AsBool())
+        return LootTablesManager::Instance().CollectOneOfEachFromLootTable(table);
+    for (int tries = ParseInt(ParameterText(parameters["lootTableTriesNumber"])).value_or(0); tries > 0; --tries)
+        LootTablesManager::Instance().CollectLootTableItemBonus(table);
+}
+
+} // namespace vantor
