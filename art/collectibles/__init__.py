@@ -86,8 +86,8 @@ def peacock_tail():
 def peacock():
     crest = "".join(line(f"M12 -92L{x} {y}", INK, 2) + circle(x, y, 3.6, GOLD.base)
                     for x, y in ((1, -107), (11, -111), (21, -107)))
-    body = solid("M-24 -32q0 -18 20 -20q8 -4 4 -26q-2 -18 13 -18q14 0 12 17q-6 10 -1 26q8 36 -24 38q-24 0 -24 -17z", SKY,
-                 path("M-20 -36q14 -10 26 0q-4 16 -26 8z", VIOLET.base))
+    body = solid("M-24 -32q0 -18 20 -20q8 -4 4 -26q-2 -18 13 -18q14 0 12 17q-6 10 -1 26q8 36 -24 38q-24 0 -24 -17z",
+                 SKY, path("M-20 -36q14 -10 26 0q-4 16 -26 8z", VIOLET.base))
     face = path("M24 -88l13 6l-13 5z", GOLD.base) + circle(16, -84, 4.6, WHITE) + circle(17, -84, 2.5, INK)
     return inked(line("M-5 -16V0h7M8 -16V0h7", CORAL.base, 3.4), crest, body, face, width=2.6)
 

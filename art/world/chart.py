@@ -101,7 +101,8 @@ def plant(rng, x, y):
 
 def compass():
     return (circle(0, 0, 96, "none", stroke=WHITE, stroke_width=5, opacity=0.6)
-            + at(0, 0, star(0, 0, 90, PINK, 4, 0.3), rotate=45) + star(0, 0, 132, CREAM, 4, 0.24) + star(0, 0, 24, GOLD))
+            + at(0, 0, star(0, 0, 90, PINK, 4, 0.3), rotate=45) + star(0, 0, 132, CREAM, 4, 0.24)
+            + star(0, 0, 24, GOLD))
 
 
 def draw():
