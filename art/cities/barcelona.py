@@ -3,7 +3,7 @@
 from studio.palette import CORAL, CREAM, GOLD, PINK, RED, TEAL, WHITE
 from studio.svg import at, circle, line, oval, path
 
-from . import horizon, houses, lattice, motion, plants, props
+from . import blocks, horizon, houses, lattice, motion, plants, props
 from .city import City
 from .forms import arch, cast, row, solid
 from .streets import Streets
@@ -47,6 +47,11 @@ def compose():
     city.lay(-180, -300, props.square("#ffe9c8", TEAL, 70), reach=70)
     city.put(-180, -298, props.fountain())
     city.lay(-1070, 400, props.pitch())
+    city.fill_blocks({
+        (0, 2): blocks.mosaic(CREAM, TEAL, GOLD, CORAL, "#5f8fe8"), (-3, 5): blocks.market("#f7d0a8", "#f0bf94"),
+        (-1, 5): blocks.piazza("#ffe9c8", CORAL), (1, 5): blocks.playing_field(props.pitch()),
+        (3, 5): blocks.mosaic("#ffe9c8", "#e8a080"), (-2, 2): blocks.garden(RED, GOLD),
+        (2, 2): blocks.terrace(CREAM, "#bfe8e4")})
     city.line_streets(plants.orange_tree(rng))
     city.outskirts(houses.roofed(("#ffdf9e", "#ffc0a0", CREAM), "#e0704a", (2, 4)), 14, back=26)
     city.scatter([props.parasol], 16, (-500, 415, 900, 450), height=8)

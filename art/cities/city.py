@@ -7,7 +7,7 @@ from PIL import Image, ImageDraw
 from studio.assets import Picture
 from studio.iso import floor
 from studio.palette import SHADE, WHITE, dim, lit, mix
-from studio.svg import at, clipped, edge, line, linear, oval, polygon, radial, rect
+from studio.svg import at, clipped, edge, line, linear, oval, path, polygon, radial, rect
 
 from .forms import glow, smooth
 from .lattice import LOT, LOTS, ROAD, VIEW, pixel, stretches
@@ -101,6 +101,10 @@ class City:
         self.taken.add_diamond(x, y, reach)
         self.paint(at(x, y, floor(0, art)))
 
+    def fill_blocks(self, fillings):
+        for spot, fill in fillings.items():
+            fill(self, *pixel(*spot))
+
     def put(self, x, y, art, scale=1, reach=20, flip=False):
         """Something that stands on the ground; nearer things hide farther ones."""
         self.taken.add_diamond(x, y, reach)
@@ -116,7 +120,8 @@ class City:
         """Stands up to `count` things on free ground where they hide no road. A kind draws one from a generator."""
         for _ in range(count * 25):
             x, y = self.random.randint(area[0], area[2]), self.random.randint(area[1], area[3])
-            if self.paved.touches(x, y, reach * 0.7, height, reach / 3) or self.taken.touches(x, y, reach * 0.7, 8, 8):
+            hides_road = self.paved.touches(x, y, reach * 0.7, height, reach / 3)
+            if hides_road or self.taken.touches(x, y, reach * 0.7, max(8, height / 2), max(8, reach / 3)):
                 continue
             distance = min(1, 1 + (y + 250) / 260)
             self.put(x, y, self.random.choice(kinds)(self.random), distance * self.random.uniform(0.85, 1.1), reach)
@@ -141,11 +146,19 @@ class City:
                 if not self.paved.touches(x, y, 2, 44) and not self.taken.touches(x, y):
                     self.put(x, y, art, reach=10)
 
+    def nightfall(self, colour, strength):
+        """Dims all but the sky and the lots; lights added later shine through."""
+        lots = "".join("M{} {}l{r} {h}l{r} -{h}l-{r} -{h}z".format(x - LOT, y, r=LOT, h=LOT / 2)
+                       for x, y in (pixel(*spot) for spot in LOTS))
+        dusk = linear((0, colour, 0), (0.16, colour, strength))
+        self.lights.append(path(f"M-1200 -480H1200V720H-1200z{lots}", dusk, fill_rule="evenodd",
+                                style="mix-blend-mode:multiply"))
+
     def animate(self, x, y, actor, scale=1):
         self.actors.append((x, y, scale, actor))
 
     def backdrop(self):
-        vignette = radial((0.6, SHADE, 0), (1, SHADE, 0.22), centre=(0.5, 0.35), radius=0.75)
+        vignette = radial((0.6, SHADE, 0), (1, SHADE, 0.14), centre=(0.5, 0.35), radius=0.75)
         standing = (art for _, art in sorted(self.standing, key=lambda thing: thing[0]))
         body = [*self.terrain, self.streets.draw(self.wet.touches), *standing, *self.lights, rect(*VIEW, vignette)]
         return Picture(f"{self.folder}/ground", VIEW, "".join(body))

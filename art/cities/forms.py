@@ -80,7 +80,8 @@ def windows(width, height, colour=GLASS, pitch=12, storey=15):
 
 def arcade(width, height, colour=OPENING, pitch=14):
     count = max(1, int(width // pitch))
-    return "".join(arch((k + 0.5) * width / count, height, width / count * 0.58, height * 0.75, colour)
+    span = min(width / count * 0.58, height * 0.5)
+    return "".join(arch((k + 0.5) * width / count, height, span, min(height * 0.75, span * 3), colour)
                    for k in range(count))
 
 

@@ -3,7 +3,7 @@
 from studio.palette import CREAM, WHITE, dim, lit
 from studio.svg import line
 
-from .forms import arcade, block, footing, gable_roof, hip_roof, windows
+from .forms import block, footing, gable_roof, hip_roof, windows
 
 
 def roofed(walls, roof, storeys=(2, 3), mansard=False):
@@ -26,9 +26,9 @@ def flat(walls, storeys=(2, 4), wall=windows):
     """A block with a smaller one set back on its roof."""
     def draw(rng):
         colour, height = rng.choice(walls), 15 * rng.randint(*storeys)
-        return (footing(50, 50) + block(50, 50, height, colour, wall) + block(54, 54, 3, lit(colour, 0.6), None,
-                                                                              z=height)
-                + block(24, 24, 12, colour, arcade, z=height + 3))
+        cornice = lit(colour, 0.6)
+        return (footing(50, 50) + block(50, 50, height, colour, wall) + block(54, 54, 3, cornice, None, z=height)
+                + block(24, 24, 12, colour, z=height + 3))
     return draw
 
 

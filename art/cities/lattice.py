@@ -44,9 +44,13 @@ def mirrored(plan):
     return [[(-column, row) for column, row in road] for road in plan]
 
 
-# Every road ends off screen or on another road, and passes in front of the landmarks beside the middle row.
+# Every road ends off screen or on another road, and keeps clear of the landmarks beside the middle row.
 HIGHWAYS = [[(-7, 6), (-1, 0), (7, 8)], [(7, 2), (5, 0), (-6, 11)], [(-3, 2), (6, 11)]]
 BOULEVARDS = [[(-7, 2), (-5, 0), (6, 11)], [(7, 2), (5, 0), (-6, 11)], [(-2, 3), (1, 0), (3, 2)]]
 GRID = [[(-7, 8), (1, 0), (7, 6)], [(-2, 3), (6, 11)], [(-4, 11), (4, 3)], [(-2, 3), (-4, 1), (-3, 0), (-1, 2)]]
-WEST_COAST = [[(7, 2), (5, 0), (-6, 11)], [(7, 10), (-3, 0), (-4, 1), (0, 5)], [(-1, 2), (1, 0), (7, 6)]]
-SEAFRONT = [[(-7, 8), (1, 0), (7, 6)], [(-7, 2), (-5, 0), (0, 5), (5, 0), (7, 2)]]
+WEST_COAST = [[(7, 2), (5, 0), (-6, 11)], [(7, 10), (-3, 0), (-4, 1), (0, 5)], [(-1, 2), (1, 0), (3, 2)]]
+SEAFRONT = [[(-7, 8), (1, 0), (3, 2)], [(-7, 2), (-5, 0), (0, 5), (5, 0), (7, 2)]]
+
+# The course of a river that winds between the two upper rows of lots, in pixels.
+RIVER = [(-1700, -60), (-1150, -40), (-900, -80), (-720, -62), (-540, -92), (-360, -48), (-180, -96), (0, -40),
+         (180, -96), (360, -48), (540, -92), (720, -62), (900, -80), (1150, -40), (1700, -60)]

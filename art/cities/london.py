@@ -4,13 +4,14 @@ from studio.iso import left_wall, right_wall
 from studio.palette import CREAM, GOLD, INK, RED, SKY, WHITE
 from studio.svg import at, circle, edge, line
 
-from . import horizon, houses, lattice, motion, plants, props
+from . import blocks, horizon, houses, lattice, motion, plants, props
 from .city import City
-from .forms import arcade, block, cast, dome, footing, hip_roof, ribbon, tower, windows
+from .forms import arcade, block, cast, dome, footing, hip_roof, ribbon, row, solid, tower, windows
 from .streets import Streets
 
 STONE = "#f0d9a4"
 SLATE = "#6f7bb0"
+PARADE = [(x, y) for x in (-30, -10, 10, 30) for y in (-22, 2, 26)]
 
 
 def clock_tower():
@@ -32,8 +33,18 @@ def cathedral():
             + dome(-54, 30, 46, "#a8b9dc") + line("M0 -98v-18m-5 6h10", GOLD, 3))
 
 
+def bullet_tower():
+    spirals = row(lambda y: line(f"M-26 {y}l52 -34M-26 {y - 34}l52 34", "#5f8ac4", 2), -90, 20, 6)
+    return solid("M-18 0C-32 -50 -16 -92 0 -106C16 -92 32 -50 18 0z", "#a8dcec", spirals)
+
+
 def telephone_box(rng):
     return cast(9) + block(9, 9, 21, RED, lambda w, h: windows(w, h, WHITE, 4, 6)) + dome(-21, 9, 7, RED)
+
+
+def guardsman(rng):
+    return (cast(5) + line("M-1.5 0v-8M1.5 0v-8", INK, 2.4) + line("M0 -9v-5", RED, 7) + circle(0, -19, 2.8, "#ffd9b8")
+            + line("M0 -23v-4", INK, 7))
 
 
 def compose():
@@ -45,12 +56,19 @@ def compose():
     city.water(ribbon([(-1600, 560), (-700, 540), (-200, 480), (300, 490), (800, 560), (1600, 540)], 90), "#56a8e0",
                "#e6dcd8")
     city.put(180, -318, tower_bridge())
+    city.put(-200, -362, tower([(20, 0), (0, 150)], "#b9dcf7", ribs=2))
+    city.put(540, -360, bullet_tower())
     city.landmark(-785, 80, clock_tower(), reach=70)
     city.landmark(-540, -262, cathedral())
     motion.big_wheel(city, 800, 70, 84, WHITE, (SKY,))
+    city.fill_blocks({
+        (0, 2): blocks.piazza("#e6dcd8", "#b9b0d0"), (-2, 2): blocks.garden(RED, WHITE), (2, 2): blocks.duck_pond(),
+        (-3, 5): blocks.filling(blocks.tiled("#e8b0a0", "#e0a494"), around=guardsman, places=PARADE),
+        (-1, 5): blocks.playing_field(props.court("#8fd884", "#4fa868")), (1, 5): blocks.garden(GOLD, RED),
+        (3, 5): blocks.market("#e6dcd8", "#d4cadc")})
     city.line_streets(props.lamp(INK))
     city.outskirts(houses.gabled(("#d9785f", "#c98a6a", CREAM), SLATE), 16, back=0)
-    city.scatter([plants.leafy("#4fae68", "#6fbf62")], 120)
+    city.scatter([plants.leafy("#4fae68", "#6fbf62")], 80)
     city.scatter([telephone_box], 14, height=26)
     city.scatter([plants.shrub(blossoms=(RED, WHITE)), props.couple, plants.wildflowers(GOLD)], 90, height=16)
     city.animate(-640, -328, motion.boat("ferry", props.river_boat(RED), across=620), 0.7)

@@ -3,7 +3,7 @@
 from studio.palette import CREAM, GOLD, RED, WHITE
 from studio.svg import at, circle, edge, path, polygon, rect
 
-from . import horizon, houses, lattice, motion, plants, props
+from . import blocks, horizon, houses, lattice, motion, plants, props
 from .city import City
 from .forms import arcade, arch, block, dome, footing, hip_roof, row
 from .streets import Streets
@@ -31,8 +31,13 @@ def castle():
 
 
 def gallery():
-    return footing(74, 74) + block(74, 74, 44, "#ffe3b0", lambda w, h: arcade(w, h, pitch=24)) + dome(-48, 40, 44,
-                                                                                                      "#a8e0f0")
+    halls = block(74, 74, 44, "#ffe3b0", lambda width, height: arcade(width, height, pitch=24))
+    return footing(74, 74) + halls + dome(-48, 40, 44, "#a8e0f0")
+
+
+def catwalk():
+    seats = "".join(row(lambda y: rect(x, y, 8, 8, GOLD, 2), -30, 42, 7) for x in (-52, -28, 20, 44))
+    return blocks.slab(MARBLE) + seats + path("M-40 -54h80v16H11v92h-22v-92h-29z", RED, **edge(2, WHITE))
 
 
 def compose():
@@ -41,7 +46,7 @@ def compose():
     city.paint(horizon.sky(rng, ("#4fa4f2", "#a8d8fa", "#fff0d8")), horizon.peaks(rng, "#9aa8e0", 120),
                horizon.hills(rng, "#8fc48a", 26))
     city.land("#cfe092", "#aed474")
-    city.landmark(795, 30, cathedral(), 0.98, reach=90)
+    city.landmark(795, 70, cathedral(), 0.98, reach=90)
     city.landmark(-810, 0, castle(), reach=90)
     city.landmark(540, -275, gallery(), 0.9)
     city.lay(0, 500, props.square("#f7dcc0", "#d99a78"))
@@ -49,6 +54,11 @@ def compose():
     for x, y, garden in ((-1060, 400, props.pitch()), (1080, -140, props.field("#c99a6a", "#7a5cc4")),
                          (-640, 540, props.field("#c99a6a", "#5fb85f"))):
         city.lay(x, y, garden)
+    city.fill_blocks({
+        (0, 2): blocks.filling(catwalk(), around=props.stroller, places=((0, -20), (0, 26), (-36, 0), (36, 14))),
+        (-2, 2): blocks.garden(RED, WHITE), (2, 2): blocks.terrace(CREAM, "#f0c9a8"),
+        (-3, 5): blocks.crop("#c99a6a", "#7a5cc4"), (-1, 5): blocks.market("#f7dcc0", "#ecc4a4"),
+        (1, 5): blocks.playing_field(props.pitch()), (3, 5): blocks.piazza(MARBLE, "#e0b9c4")})
     city.line_streets(plants.cypress(rng))
     city.outskirts(houses.roofed(("#ffcf7a", "#f7a880", "#ffe6c0"), "#d9654a"), 14, back=18)
     city.scatter([plants.cypress, plants.stone_pine, plants.leafy("#8fbf6a")], 110)

@@ -3,7 +3,7 @@
 from studio.palette import CORAL, CREAM, GOLD
 from studio.svg import circle, line, path, star
 
-from . import horizon, houses, lattice, motion, plants, props
+from . import blocks, horizon, houses, lattice, motion, plants, props
 from .city import City
 from .forms import arcade, block, glow, solid, tower
 from .streets import Streets
@@ -39,6 +39,10 @@ def compose():
     city.landmark(-540, -270, skyscraper("#b9c9f0", CREAM), 0.72)
     city.landmark(545, -270, skyscraper("#f0b9a4", GOLD), 0.66)
     city.lay(620, 520, props.court(CORAL, "#7d739f"))
+    city.fill_blocks({
+        (0, 2): blocks.ice_rink(), (-1, 5): blocks.ball_park(), (1, 5): blocks.duck_pond(),
+        (2, 2): blocks.piazza("#e6dcea", "#bfb4d8"), (3, 5): blocks.market("#dcd4e6", "#cfc4dc"),
+        (-2, 2): blocks.playing_field(props.court(CORAL, "#8f88b0")), (-3, 7): blocks.terrace("#e8c0b0", "#dcb0a0")})
     city.line_streets(props.lamp())
     city.outskirts(houses.flat(("#d98668", "#c9a8d8", "#e8c9a0", "#a8b9e0"), (3, 6)), 18, back=26)
     city.scatter([plants.leafy(*AUTUMN)], 130)

@@ -3,7 +3,7 @@
 from studio.palette import CREAM, GOLD, PINK, RED, VIOLET, WHITE, dim
 from studio.svg import line, path, rect
 
-from . import horizon, houses, lattice, motion, plants, props
+from . import blocks, horizon, houses, lattice, motion, plants, props
 from .city import City
 from .forms import arch, block, both_sides, footing, ribbon, solid, tower
 from .streets import Streets
@@ -44,18 +44,21 @@ def compose():
     city.paint(horizon.sky(rng, ("#9ab4f5", "#e6d0f5", "#ffe0e0")), horizon.skyline(rng, "#d4bfe6", 50),
                horizon.treeline(rng, "#f5b9d4"))
     city.land("#c4e6a4", "#9ad98c")
-    city.water(ribbon([(-1600, 600), (-700, 560), (-200, 485), (300, 480), (800, 560), (1600, 620)], 84), "#6fbfec",
-               LIMESTONE)
+    city.water(ribbon(lattice.RIVER, 78), "#6fbfec", LIMESTONE)
     city.landmark(-790, 110, iron_tower(), 1.08)
-    city.landmark(810, 50, triumphal_arch(), 1.1)
+    city.landmark(545, -280, triumphal_arch())
     city.landmark(-180, -300, glass_pyramid())
-    red_mill(city, 545, -272)
-    for x, y in ((-1080, -130), (1080, -130), (-1080, 330), (1080, 250)):
+    red_mill(city, 820, 36)
+    for x, y in ((-1080, 425), (1080, 155)):
         city.lay(x, y, props.parterre(PINK, VIOLET))
+    city.fill_blocks({
+        (-3, 5): blocks.garden(PINK, WHITE), (-1, 5): blocks.terrace(CREAM, "#f5d0dc"),
+        (1, 5): blocks.piazza(LIMESTONE, "#d9bfd8"), (3, 5): blocks.garden(VIOLET, GOLD),
+        (-1, 7): blocks.garden(RED, PINK), (1, 7): blocks.market(LIMESTONE, "#ecd6c0"), (0, 8): blocks.duck_pond()})
     city.line_streets(props.lamp())
     city.outskirts(houses.roofed((LIMESTONE, CREAM), "#8a94c4", (3, 3), mansard=True), 14)
-    city.scatter([plants.leafy("#ffa8cf", "#ffc4de", "#78c46f")], 120)
-    city.scatter([plants.shrub(), props.couple, plants.wildflowers(VIOLET, RED)], 100, height=16)
+    city.scatter([plants.leafy("#ffa8cf", "#ffc4de", "#78c46f")], 80)
+    city.scatter([plants.shrub(), props.couple, plants.wildflowers(VIOLET, RED)], 60, height=16)
     city.animate(180, -370, motion.balloon(PINK, WHITE))
-    city.animate(-160, 488, motion.boat("ferry", props.river_boat("#4a5fa8"), across=380))
+    city.animate(0, -44, motion.boat("ferry", props.river_boat("#4a5fa8")), 0.85)
     return city

@@ -39,9 +39,8 @@ def palm(height=52, colour="#3fb877", trunk="#b98a62"):
 
 def cypress(rng):
     tall = rng.uniform(48, 64)
-    return cast(11) + line("M0 0v-8", BARK,
-                           3) + solid(f"M0 -4c-15 -2 -8 -34 0 {-tall}c8 {tall - 34} 15 {tall - 2} 0 {tall}",
-                                                       "#3f9c6c")
+    flame = f"M0 -4c-15 -2 -8 -34 0 {-tall}c8 {tall - 34} 15 {tall - 2} 0 {tall - 4}"
+    return cast(11) + line("M0 0v-8", BARK, 3) + solid(flame, "#3f9c6c")
 
 
 def stone_pine(rng):

@@ -43,8 +43,8 @@ def stall(rng):
 
 
 def lifeguard_hut(colour, roof):
-    return (cast(24) + line("M-15 0v-14M15 0v-14M0 7v-18M-8 -9l-22 17", CREAM, 2.6) + block(26, 26, 3, CREAM, None,
-                                                                                            z=13)
+    return (cast(24) + line("M-15 0v-14M15 0v-14M0 7v-18M-8 -9l-22 17", CREAM, 2.6)
+            + block(26, 26, 3, CREAM, None, z=13)
             + block(19, 19, 16, colour, z=16) + hip_roof(22, 22, 32, 10, roof)
             + line("M0 -42v-13", CREAM, 1.4) + path("M0 -55l11 3l-11 4z", PINK))
 

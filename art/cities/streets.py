@@ -65,7 +65,7 @@ class Streets:
         count = max(1, round(length / 44))
         bay = length / count
         openings = f"h-5q{5 - bay / 2} -26 {10 - bay} 0h-5" * count
-        return (rect(0, 0, length, 27, SHADE, opacity=0.25)
+        return (rect(0, 0, length, 21, SHADE, opacity=0.14)
                 + path(f"M0 0H{length}v20{openings}z", dim(self.bridge, 0.14)))
 
     def parapet(self, length):

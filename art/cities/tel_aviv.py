@@ -4,7 +4,7 @@ from studio.iso import drum
 from studio.palette import CORAL, CREAM, INK, PINK, SKY, TEAL, VIOLET, WHITE
 from studio.svg import at, circle, edge, line
 
-from . import horizon, houses, lattice, motion, plants, props
+from . import blocks, horizon, houses, lattice, motion, plants, props
 from .city import City
 from .forms import arcade, block, dome, footing, row, solid, tower
 from .streets import Streets
@@ -46,6 +46,11 @@ def compose():
     for x, y, colour, roof in ((-745, -30, SKY, CORAL), (-540, 440, CORAL, TEAL)):
         city.put(x, y, props.lifeguard_hut(colour, roof), reach=36)
     city.lay(620, 520, props.court(SKY, "#ffe6a8"))
+    city.fill_blocks({
+        (0, 2): blocks.piazza(WHITE, SKY), (-2, 2): blocks.mosaic(CREAM, "#9fd4f5"),
+        (2, 2): blocks.terrace(WHITE, "#cfe8f7"), (-1, 5): blocks.market(OLD_STONE, "#e8bf88"),
+        (1, 5): blocks.filling(blocks.slab("#a8d884"), around=plants.orange_tree, places=((0, 0), (-6, 44), (44, -6))),
+        (3, 5): blocks.lido(WHITE), (-3, 5): blocks.playing_field(props.court("#ffe0a0", "#fff0c4"))})
     city.line_streets(plants.leafy("#4fb878")(rng))
     city.outskirts(houses.flat((WHITE, CREAM), (2, 3), houses.balconies), 14, back=14)
     city.scatter([props.parasol], 30, (-980, -200, -680, 470), height=10)
@@ -53,5 +58,5 @@ def compose():
     city.scatter([plants.palm(), plants.leafy("#e86fc0", "#8fb88a")], 80)
     city.scatter([plants.shrub(blossoms=(PINK, VIOLET)), props.couple], 70, height=16)
     city.animate(-880, 120, motion.boat("sailboat", props.sailboat(TEAL)))
-    city.animate(-420, 530, motion.boat("sailboat", props.sailboat(TEAL), across=300))
+    city.animate(-330, 535, motion.boat("sailboat", props.sailboat(TEAL), across=260))
     return city
