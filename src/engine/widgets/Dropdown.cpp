@@ -12,6 +12,14 @@ namespace {
 
 constexpr int AboveEverything = 30000;
 
+float HeightOfChildren(const Node& node)
+{
+    float height = 0;
+    for (const auto& child : node.Children())
+        height += child->Size().y;
+    return height;
+}
+
 } // namespace
 
 VANTOR_COMPONENT(Dropdown);
@@ -45,10 +53,13 @@ void Dropdown::OnPointerClick(const PointerEvent&)
     Node& opened = list.Instantiate(Scene::Current().Root());
     openList = opened;
     opened.order = AboveEverything;
+    for (const Node* above = &GetNode(); above && !opened.layer; above = above->Parent())
+        opened.layer = above->layer;
     opened.SetScale(GetNode().ToWorld().xAxis.Length());
-    opened.SetSize({GetNode().Size().x, opened.Size().y});
+    Node& rows = opened.At("Rows");
     for (int i = 0; i < std::ssize(options); ++i)
-        AddRow(opened.At("Rows"), i);
+        AddRow(rows, i);
+    opened.SetSize({GetNode().Size().x, std::min(opened.Size().y, HeightOfChildren(rows))});
 
     const Rect control = GetNode().WorldRect();
     const bool below = control.min.y - opened.WorldRect().Size().y >= Camera::Instance().View().min.y;
