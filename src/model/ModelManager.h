@@ -2,6 +2,7 @@
 
 #include "core/startup/DataProviderManagerBase.h"
 #include "model/LocalModel.h"
+#include "model/ModelCheats.h"
 
 namespace vantor {
 
@@ -10,7 +11,7 @@ class SaveFile;
 
 /// Owns the player's model: loads it at start-up, and keeps the save file and the cloud record up to date.
 /// No progress is lost unless the player chooses so; docs/saves.md has the rules.
-class ModelManager final : public DataProviderManagerBase, public SceneInstance<ModelManager> {
+class ModelManager final : public DataProviderManagerBase, public ModelCheats, public SceneInstance<ModelManager> {
 public:
     /// Whether the last exchange with the cloud got through, which is how the game knows that it is online.
     Property<bool> LastRemoteSaveSucceed;

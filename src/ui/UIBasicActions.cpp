@@ -60,7 +60,7 @@ void UIBasicActions::Expose(Bindings& bindings)
     EXPOSE_FIELDS(parentForPopups, parentForModePanels, dailyRewardsIndicatorTransform, specialOffersIcon,
                   timedOffersIcon, HudInfo, Statistic);
     // The system's own.
-    EXPOSE_METHODS(ShowOptionsPopup, ShowBuildingOrVipsPopup, ShowStatiscticPopup, ShowCrossPromo);
+    EXPOSE_METHODS(ShowOptionsPopup, ShowBuildingOrVipsPopup, ShowStatiscticPopup, ShowCrossPromo, ShowConsole);
     EXPOSE_METHODS(ChangeUpgradeModeToStaff, ChangUpgradeModeToConstruction, ChangeMapModeToBuild, BackToNormalMap);
 
     // The city.

@@ -7,6 +7,7 @@
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Scene.h"
 #include "model/ModelManager.h"
+#include "platform/storage/Settings.h"
 
 namespace vantor {
 
@@ -14,7 +15,7 @@ VANTOR_COMPONENT(InitGameBehaviour);
 
 void InitGameBehaviour::Expose(Bindings& bindings)
 {
-    EXPOSE_FIELDS(initQueue, spawnAlways, spawnProd);
+    EXPOSE_FIELDS(initQueue, spawnForPlayers, spawnForDevelopers, spawnAlways, spawnProd);
 }
 
 void InitGameBehaviour::OnCreate()
@@ -29,6 +30,8 @@ void InitGameBehaviour::Start()
     for (const Prefab& prefab : initQueue)
         if (auto* provider = dynamic_cast<IDataProvider*>(TryAddManagerToSpawnList(prefab)))
             InitQueue.push_back(provider);
+    for (const Prefab& prefab : Settings::Get<bool>("developer") ? spawnForDevelopers : spawnForPlayers)
+        TryAddManagerToSpawnList(prefab);
     for (const Prefab& prefab : spawnAlways)
         TryAddManagerToSpawnList(prefab);
     if (IsProd)

@@ -32,6 +32,9 @@ private:
     void SpawnQueueFinished();
 
     std::vector<Prefab> initQueue;
+    /// The setting "developer" chooses one of these two.
+    std::vector<Prefab> spawnForPlayers;
+    std::vector<Prefab> spawnForDevelopers;
     std::vector<Prefab> spawnAlways;
     std::vector<Prefab> spawnProd;
 

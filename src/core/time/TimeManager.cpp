@@ -1,6 +1,7 @@
 #include "core/time/TimeManager.h"
 
 #include "core/startup/Service.h"
+#include "devtools/console/CheatsManager.h"
 #include "engine/scene/Bindings.h"
 
 namespace vantor {
@@ -9,7 +10,8 @@ VANTOR_COMPONENT(TimeManager);
 
 DateTime TimeManager::GetNow()
 {
-    return DeviceClock::Now();
+    const CheatsManager* cheats = CheatsManager::FindInstance();
+    return DeviceClock::Now() + TimeSpan::FromHours(cheats ? cheats->TimeFWD() : 0);
 }
 
 void TimeManager::Init(bool)
