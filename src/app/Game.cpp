@@ -23,8 +23,8 @@ constexpr float LongestFrame = 0.25f;
 } // namespace
 
 Game::Game(const LaunchOptions& options, EDisplay display)
-    : sceneTemplate(options.editor ? "Scenes/Editor" : "Scenes/Game")
 {
+    ChooseScene(options.editor);
     Settings::Load(options.settingsFile);
     if (options.developer)
         Settings::Apply(Json::Object({{"developer", true}}));

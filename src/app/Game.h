@@ -16,6 +16,8 @@ public:
     /// Throws, with a message for the player, when the settings, the data folder or the window cannot be had.
     Game(const LaunchOptions& options, EDisplay display);
 
+    /// Chooses between the editors and the game, for the next `Start`.
+    void ChooseScene(bool editor) { sceneTemplate = editor ? "Scenes/Editor" : "Scenes/Game"; }
     /// Builds the scene; throws when its template is faulty.
     void Start();
     /// Tells the scene that the game ends, which saves it, and takes it down.
@@ -28,7 +30,7 @@ public:
 private:
     void Draw();
 
-    const char* sceneTemplate;
+    const char* sceneTemplate = nullptr;
     std::optional<Window> window;
     std::optional<AudioDevice> audio;
     Input input;

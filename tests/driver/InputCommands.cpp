@@ -4,6 +4,7 @@
 #include "engine/base/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/ScrollView.h"
+#include "model/cloud/Connector.h"
 
 namespace vantor {
 namespace {
@@ -99,6 +100,19 @@ const Command clock("clock", [](Driver& driver, Words& words) { driver.now = dri
 
 const Command restart("restart", [](Driver& driver, Words& words) {
     driver.Restart(words.IsEmpty() ? TimeSpan() : words.Duration());
+});
+
+const Command launch("launch", [](Driver& driver, Words& words) {
+    const std::string scene = words.Next();
+    if (scene != "editor" && scene != "game")
+        Fail("\"{}\" is neither editor nor game", scene);
+    driver.game.ChooseScene(scene == "editor");
+    driver.Restart({});
+});
+
+const Command typeIdentity("type-identity", [](Driver& driver, Words&) {
+    Input::Instance().ReportText(Connector::CurrentID());
+    driver.Step();
 });
 
 const Command reload("reload", [](Driver& driver, Words&) {
