@@ -68,19 +68,27 @@ const Command include("include", [](Driver& driver, Words& words) {
     driver.RunScript(file, *script);
 });
 
+/// An `if` among the lines governs all that follow it.
+void RunLines(Driver& driver, const std::vector<std::string>& lines)
+{
+    for (auto line = lines.begin(); line != lines.end(); ++line) {
+        if (Trim(*line).starts_with("if "))
+            return driver.RunLine(Join({line, lines.end()}, ";"));
+        driver.RunLine(*line);
+    }
+}
+
 const Command repeat("repeat", [](Driver& driver, Words& words) {
     const int times = ParseInt(words.Next()).value();
     const std::vector<std::string> lines = Split(words.Rest(), ';');
     for (int i = 0; i < times; ++i)
-        for (const std::string& line : lines)
-            driver.RunLine(line);
+        RunLines(driver, lines);
 });
 
 const Command when("if", [](Driver& driver, Words& words) {
     const std::vector<std::string> lines = Split(words.Rest(), ';');
     if (!Objection(driver, lines[0]))
-        for (auto line = lines.begin() + 1; line != lines.end(); ++line)
-            driver.RunLine(*line);
+        RunLines(driver, {lines.begin() + 1, lines.end()});
 });
 
 const Command settings("settings", [](Driver&, Words& words) { Settings::Apply(Json::Parse(words.Rest())); });

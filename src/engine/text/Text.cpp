@@ -117,6 +117,11 @@ Vec2 Text::ContentSize()
     return Measure();
 }
 
+int Text::LineCount()
+{
+    return static_cast<int>(Shaped().lineWidths.size());
+}
+
 int Text::GlyphCount()
 {
     return static_cast<int>(Shaped().glyphs.size());

@@ -41,6 +41,7 @@ public:
     /// The room that the text takes as it is shown.
     Vec2 ContentSize();
     int GlyphCount();
+    int LineCount();
     /// Whether it is too large for its rectangle even at its smallest.
     bool Overflows();
     bool HasMissingGlyphs();

@@ -15,6 +15,7 @@
 #include "ui/UIManager.h"
 #include "ui/localization/Texts.h"
 #include "ui/sound/SoundManager.h"
+#include "tutorial/highlights/TutorialComponent.h"
 
 namespace vantor {
 namespace {
@@ -66,6 +67,11 @@ void ShootingDayPresenter::Bind()
     ShootingDayManager& manager = ShootingDayManager::Instance();
     manager.RegisterPresenter(*this);
     Watch(TimeManager::Instance().Now, [this](DateTime now) { OnTimeChanged(now); });
+    Watch(GetNode().Require<TutorialComponent>().IsHidden, [this](bool hidden) {
+        ShootingDayManager::Instance().IsTutotiral.Set(!hidden);
+        if (!hidden)
+            ShowAvailability(true);
+    });
     Watch(manager.IsAvaiable, [this](bool available) { ShowAvailability(available); });
     Watch(CurrentModel().SpecialOfferDeliveriesProfitsActive, [this](bool premium) {
         animationFree->GetNode().SetActive(!premium);

@@ -23,6 +23,7 @@
 #include "ui/controls/TappableComponent.h"
 #include "ui/sound/SoundManager.h"
 #include "vips/VIPManager.h"
+#include "tutorial/highlights/TutorialComponent.h"
 
 namespace vantor {
 namespace {
@@ -70,6 +71,7 @@ void MapBuildingPresenter::Initialize(int id)
     plotID = id;
     upgradePresenter->Initialize(plotID);
     Watch(TappableSoldBuildingArea->PinnedEvent, [this] { ShowBuildNewBuildingPopup(); });
+    TutorialComponent::TagOnMap(*buildModePanel, "Plot" + std::to_string(plotID) + "_buildingView");
     BindIncome();
     BindModes();
     BindPicture();

@@ -1,10 +1,19 @@
 #include "map/buildings/StaffShortageHint.h"
 
 #include "engine/scene/Bindings.h"
+#include "tutorial/TutorialManager.h"
+#include "core/startup/InitGameBehaviour.h"
 
 namespace vantor {
 
 VANTOR_COMPONENT(StaffShortageHint);
+
+void StaffShortageHint::OnLoad()
+{
+    Watch(InitGameBehaviour::WhenReady(), [this] {
+        Watch(TutorialManager::Instance().ShowStaffIndicator, [this](bool shown) { SetAllowed(shown); });
+    });
+}
 
 void StaffShortageHint::SetShortage(bool value)
 {

@@ -8,11 +8,13 @@ namespace vantor {
 class StaffShortageHint final : public Component {
 public:
     void SetShortage(bool value);
-    void SetAllowed(bool value);
 
 private:
+    void OnLoad() override;
+    void SetAllowed(bool value);
+
     bool isShort = false;
-    bool allowed = true;
+    bool allowed = false;
 };
 
 } // namespace vantor

@@ -13,6 +13,7 @@
 #include "ui/localization/Texts.h"
 #include "ui/tween/Tween.h"
 #include "vips/experience/ExperienceManager.h"
+#include "tutorial/highlights/TutorialComponent.h"
 
 namespace vantor {
 namespace {
@@ -149,6 +150,7 @@ void BuildingCardPresenter::OfferToBuild()
         InActiveImage->SetActive(!affordable);
     });
     PriceLabel->Set(price == 0 ? GetTextFromLockit("CARD_BUILD") : WithCashIcon(price.ToString()));
+    TutorialComponent::TagInPopup(PriceLabel->GetNode(), CurrentConfig().GetNameForNewBuilding(TemplateID));
 }
 
 void BuildingCardPresenter::OnCardTap()

@@ -9,6 +9,8 @@
 #include "ui/controls/AnimatedButton.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/tween/Tween.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/story/StorySpawner.h"
 
 #include <set>
 
@@ -89,6 +91,8 @@ private:
         if (auto* scene =
                 dynamic_cast<OpenBoxScenePresenter*>(UIManager::Instance().OpenBoxScenePresenter.Value().Get()))
             scene->NewBuildingAnimationIsOpen(isOpen);
+        if (const Ref<StorySpawner> story = TutorialManager::Instance().StorySpawner)
+            story->NewBuildingAnimationIsOpen(isOpen);
     }
 
     void OnButtonClick()

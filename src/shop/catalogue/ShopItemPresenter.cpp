@@ -16,6 +16,7 @@
 #include "ui/localization/Texts.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/tween/Tween.h"
+#include "tutorial/highlights/TutorialComponent.h"
 
 namespace vantor {
 namespace {
@@ -41,6 +42,9 @@ const std::map<EShopItemType, std::string> TitleKeys{
     {Vanity_Case_3, "NAME_CHEST_3"},
     {Vanity_Case_4, "NAME_CHEST_4"},
 };
+
+const std::map<EShopItemType, std::string> TutorialTags{
+    {Cash_Bonus, "CashUpgrade"}, {Fame_Bonus, "FameUpgrade"}, {Vanity_Case_1, "VanityCase"}};
 
 std::string GetLocaleKeyForItemName(EShopItemType type)
 {
@@ -112,6 +116,8 @@ void ShopItemPresenter::Bind(std::shared_ptr<const Shop> from, ShopItem shown, S
     item = std::move(shown);
     selector = skins;
     GetNode().name = NameOf(item.itemType);
+    if (TutorialTags.contains(item.itemType))
+        TutorialComponent::TagInPopup(itemImage->GetNode(), TutorialTags.at(item.itemType));
     GetNode().Require<Button>().SetEnabled(!item.IsUpgrade());
     if (item.IsUpgrade()) {
         tappableArea->SetEnabled(true);

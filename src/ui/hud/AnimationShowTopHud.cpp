@@ -4,6 +4,7 @@
 #include "engine/scene/Bindings.h"
 #include "map/flyouts/CollectedResourceTarget.h"
 #include "ui/tween/Tween.h"
+#include "tutorial/highlights/TutorialComponent.h"
 
 namespace vantor {
 namespace {
@@ -25,7 +26,9 @@ void AnimationShowTopHud::OnCreate()
     showPosition = GetNode().Position();
     hidePosition = showPosition + HiddenOffset;
     GetNode().SetPosition(hidePosition);
-    Watch(InitGameBehaviour::WhenReady(), [this] { ShowHudAnimation(false); });
+    Watch(InitGameBehaviour::WhenReady(), [this] {
+        Watch(GetNode().Require<TutorialComponent>().IsHidden, [this](bool hidden) { ShowHudAnimation(hidden); });
+    });
 }
 
 void AnimationShowTopHud::ShowHudAnimation(bool isHidden)

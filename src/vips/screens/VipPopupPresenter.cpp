@@ -98,6 +98,9 @@ void VipPopupPresenter::OnHide()
         ui.ShowGlobalMap(flight->source, flight->target, ui.Guard([&ui] { ui.ShowCloudsAnimationWithoutPlane(); }));
     ui.NewVipPopupIsVisible.Set(false);
     Close();
+    // Whoever gave a VIP waits for the welcome, however the popup is left.
+    if (const std::function<void()> action = std::exchange(onNewVipOKButtonAction, nullptr))
+        action();
 }
 
 void VipPopupPresenter::BindToModel()
