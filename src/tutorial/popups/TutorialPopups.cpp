@@ -1,8 +1,8 @@
 // The tutorial's two popups. However one is closed, its step hears of it.
 
-#include "core/definition/IConfig.h"
 #include "engine/scene/Bindings.h"
 #include "engine/text/Text.h"
+#include "events/reset/MapReset.h"
 #include "model/ModelManager.h"
 #include "tutorial/document/TutorialRaw.h"
 #include "ui/BasePopupPresenter.h"
@@ -89,8 +89,7 @@ public:
         rightText->Set(GetTextOrReturnKeyFromLockit(data.RightTextLockit));
         buttonText->Set(GetTextOrReturnKeyFromLockit(data.ButtonLockit));
         const IModel& model = CurrentModel();
-        const BigNumberModel needed =
-            CurrentConfig().GetNextResetValue(model.ResetCounter.Value() + 1, model.AllPlatinumCards.Value());
+        const BigNumberModel needed = FameNeededForReset(model);
         bottomText->Set(GetFormattedTextOrReturnKeyFromLockit(data.BottomFormatedTextLockit,
                                                               model.Clients.Value().ToString(), needed.ToString()));
     }

@@ -4,6 +4,7 @@
 #include "core/time/TimeManager.h"
 #include "engine/base/Strings.h"
 #include "engine/reactive/Stream.h"
+#include "events/reset/MapReset.h"
 #include "events/shooting/ShootingDayManager.h"
 #include "map/MapModel.h"
 #include "map/plots/PlotRules.h"
@@ -59,7 +60,8 @@ protected:
             int count = 0;
             for (int plotID = 0; plotID < CurrentConfig().PlotCount(); ++plotID)
                 count += qualifies(CurrentModel().GetOrCreateMapPlotData(plotID));
-            const float fill = BuildingsNumber > 0 ? static_cast<float>(count) / static_cast<float>(BuildingsNumber) : 1;
+            const float fill =
+                BuildingsNumber > 0 ? static_cast<float>(count) / static_cast<float>(BuildingsNumber) : 1;
             Measure(count >= BuildingsNumber, std::to_string(count), fill);
         });
     }
@@ -147,11 +149,8 @@ class ShootingDayRequirement final : public FlagRequirement {
 class CanResetRequirement final : public FlagRequirement {
     void Follow() override
     {
-        Watch(CurrentModel().Clients, [this](const BigNumberModel& fame) {
-            const IModel& model = CurrentModel();
-            Flag(fame >=
-                 CurrentConfig().GetNextResetValue(model.ResetCounter.Value() + 1, model.AllPlatinumCards.Value()));
-        });
+        Watch(CurrentModel().Clients,
+              [this](const BigNumberModel& fame) { Flag(fame >= FameNeededForReset(CurrentModel())); });
     }
 };
 
@@ -290,7 +289,9 @@ class AllPopupClosedRequirement final : public StateRequirement {
     void Follow() override
     {
         const UIManager& ui = UIManager::Instance();
-        const auto isDone = [](bool popup, const Ref<Component>& box, bool moving) { return !popup && !box && !moving; };
+        const auto isDone = [](bool popup, const Ref<Component>& box, bool moving) {
+            return !popup && !box && !moving;
+        };
         DoneWhile(isDone, ui.IsActiveAnyPopup, ui.OpenBoxScenePresenter,
                   ui.TransitionAnimation().value_or(Observe(never)));
     }
@@ -330,14 +331,14 @@ std::unique_ptr<TutorialRequirements> MakeNth(int number)
 // In the order of `ERequirementsType`, from 1.
 std::unique_ptr<TutorialRequirements> TutorialRequirements::OfKind(ERequirementsType kind)
 {
-    auto made = MakeNth<SoftCurrencyRequirement, ConstructionRequirement, StaffRequirement, ConstructionModeRequirement,
-                        NormalModeRequirement, StaffModeRequirement, BuildModeRequirement, CanCollectCashRequirement,
-                        CanUpgradeRequirement, BuildNewBuildingRequirement, PartyTimeModeRequirement,
-                        ShootingDayRequirement, AllPopupClosedRequirement, RebuildBuildingRequirement,
-                        CanResetRequirement, ResetRequirement, UnlockVipRequirement, CashUpgradeRequirement,
-                        FameUpgradeRequirement, OpenVanityCaseRequirement, OpenFameRequirement,
-                        MakeoverLevelRequirement, WaitRequirement, NewVIPPopupClosedRequirement, FameRequirement>(
-        std::max(0, static_cast<int>(kind)));
+    auto made =
+        MakeNth<SoftCurrencyRequirement, ConstructionRequirement, StaffRequirement, ConstructionModeRequirement,
+                NormalModeRequirement, StaffModeRequirement, BuildModeRequirement, CanCollectCashRequirement,
+                CanUpgradeRequirement, BuildNewBuildingRequirement, PartyTimeModeRequirement, ShootingDayRequirement,
+                AllPopupClosedRequirement, RebuildBuildingRequirement, CanResetRequirement, ResetRequirement,
+                UnlockVipRequirement, CashUpgradeRequirement, FameUpgradeRequirement, OpenVanityCaseRequirement,
+                OpenFameRequirement, MakeoverLevelRequirement, WaitRequirement, NewVIPPopupClosedRequirement,
+                FameRequirement>(std::max(0, static_cast<int>(kind)));
     if (made)
         made->type = kind;
     return made;

@@ -2,6 +2,8 @@
 
 #include "core/definition/IConfig.h"
 #include "engine/scene/Bindings.h"
+#include "events/reset/MapReset.h"
+#include "map/world/MapTransitionPresenter.h"
 #include "model/ModelManager.h"
 #include "tutorial/steps/ITutorialStep.h"
 #include "ui/UIManager.h"
@@ -31,14 +33,13 @@ public:
             StartRoutine(Fly());
     }
 
-    void Expose(Bindings& bindings) override { EXPOSE_FIELDS(cloudsApperance, cloudsDisapperance); }
-
 private:
     Routine Fly()
     {
         UIManager& ui = UIManager::Instance();
-        int visited = CurrentModel().VisitedMapCounter;
-        const EMap target = CurrentConfig().GetNextMap(visited);
+        const float cloudsApperance = MapTransitionPresenter::Instance().AppearanceLength();
+        const float cloudsDisapperance = MapTransitionPresenter::Instance().DisappearanceLength();
+        const EMap target = FindNextCity(CurrentModel()).city;
         const EFlyingDirection direction = CurrentConfig().GetFlyingDirection(CurrentModel().CurrentMap, target);
         ui.ShowClouds();
         co_await Seconds(cloudsApperance);
@@ -58,9 +59,6 @@ private:
         hasArrived = true;
     }
 
-    /// The seconds that the clouds take to close, and to open.
-    float cloudsApperance = 0;
-    float cloudsDisapperance = 0;
     bool hasArrived = false;
 };
 
