@@ -59,7 +59,7 @@ protected:
         return *requirement;
     }
 
-    bool Shows(std::string_view name) const
+    bool Shows(std::string_view name)
     {
         const Node* node = scene->Root().Find(name);
         return node && node->IsActiveInHierarchy();
