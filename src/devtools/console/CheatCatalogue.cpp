@@ -8,6 +8,7 @@
 #include "shop/ads/AdsManager.h"
 #include "shop/daily/DailyRewardsManager.h"
 #include "shop/gifts/GiftsManager.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/UIBasicActions.h"
 #include "ui/camera/CameraLayerTool.h"
 #include "vips/VIPManager.h"
@@ -106,6 +107,9 @@ Cheats Saves()
 Cheats TestFeatures()
 {
     return {
+        {"Finish Tutorial", Call(&TutorialManager::FinishTutorial)},
+        {"Skip actual step", Call(&TutorialManager::SkipActualTutorialStep)},
+        {"Run Tutorial Step", Call(&TutorialManager::RunTutorialStep)},
         {"Activate PartyTime", Call(&ModelManager::ActivatePartyTimeNow)},
         {"Enable free movies", Call(&ShootingDayManager::ForceEnableFreeMovies)},
         {"End movies", Call(&ShootingDayManager::ForceMoviesEnd)},
