@@ -167,8 +167,9 @@ void StorySpawner::ShowContinueButton(bool wait)
     if (newBuildingAnimationIsOpen)
         return;
     OkButton->SetActive(true);
-    buttonEntrance = StartRoutine(Tween::Chain(Tween::Wait(wait ? ButtonDelay : 0), Tween::ScaleTo(OkButton, 1.1f, 0.1f),
-                                               Tween::ScaleTo(OkButton, 1, 0.2f)));
+    using namespace Tween;
+    buttonEntrance =
+        StartRoutine(Chain(Wait(wait ? ButtonDelay : 0), ScaleTo(OkButton, 1.1f, 0.1f), ScaleTo(OkButton, 1, 0.2f)));
 }
 
 void StorySpawner::HideButton()

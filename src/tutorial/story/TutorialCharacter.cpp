@@ -59,9 +59,10 @@ void TutorialCharacter::ExitCharacter(float time)
         return;
     const float closing = speechBubble->Scale() == Vec2() ? 0 : time / 3;
     StopAllRoutines();
-    StartRoutine(Tween::Chain(Tween::ScaleTo(speechBubble, 0, closing),
-                              Tween::LocalMoveTowards(GetNode(), ExitCharacterPosition, time - closing, Easing::CubicIn),
-                              Tween::Feedback([this] { GetNode().SetActive(false); })));
+    using namespace Tween;
+    StartRoutine(Chain(ScaleTo(speechBubble, 0, closing),
+                       LocalMoveTowards(GetNode(), ExitCharacterPosition, time - closing, Easing::CubicIn),
+                       Feedback([this] { GetNode().SetActive(false); })));
 }
 
 void TutorialCharacter::SetAsActive(const std::string& textKey, float time)
