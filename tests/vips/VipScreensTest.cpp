@@ -83,7 +83,8 @@ TEST_F(VipScreensTest, AForcedUnlockWithoutAVipLeavesNothingBehind)
 TEST_F(VipScreensTest, TheBookOpensDuringAChangeOfCityAndSaysSo)
 {
     Ui().IsMapTransitionActive.Set(true);
-    Hub().ShowVipsPopup(true, [this] { ++welcomes; }, EMap::Texas, EMap::Miami);
+    Hub().ShowVipsPopup(
+        true, [this] { ++welcomes; }, EMap::Texas, EMap::Miami);
     Step(3);
     EXPECT_EQ(welcomes, 1);
     EXPECT_TRUE(game->At("Spread").IsActiveInHierarchy());

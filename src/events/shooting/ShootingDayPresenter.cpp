@@ -11,11 +11,11 @@
 #include "map/MapModel.h"
 #include "model/ModelManager.h"
 #include "services/analytics/DeltaDNAManager.h"
+#include "tutorial/highlights/TutorialComponent.h"
 #include "ui/UIBasicActions.h"
 #include "ui/UIManager.h"
 #include "ui/localization/Texts.h"
 #include "ui/sound/SoundManager.h"
-#include "tutorial/highlights/TutorialComponent.h"
 
 namespace vantor {
 namespace {

@@ -17,13 +17,13 @@
 #include "map/plots/PlotRules.h"
 #include "map/upgrades/UpgradeBuildingPresenter.h"
 #include "model/ModelManager.h"
+#include "tutorial/highlights/TutorialComponent.h"
 #include "ui/UIBasicActions.h"
 #include "ui/UIManager.h"
 #include "ui/art/ResourcesManager.h"
 #include "ui/controls/TappableComponent.h"
 #include "ui/sound/SoundManager.h"
 #include "vips/VIPManager.h"
-#include "tutorial/highlights/TutorialComponent.h"
 
 namespace vantor {
 namespace {

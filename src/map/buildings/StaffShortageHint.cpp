@@ -1,8 +1,8 @@
 #include "map/buildings/StaffShortageHint.h"
 
+#include "core/startup/InitGameBehaviour.h"
 #include "engine/scene/Bindings.h"
 #include "tutorial/TutorialManager.h"
-#include "core/startup/InitGameBehaviour.h"
 
 namespace vantor {
 
@@ -10,9 +10,8 @@ VANTOR_COMPONENT(StaffShortageHint);
 
 void StaffShortageHint::OnLoad()
 {
-    Watch(InitGameBehaviour::WhenReady(), [this] {
-        Watch(TutorialManager::Instance().ShowStaffIndicator, [this](bool shown) { SetAllowed(shown); });
-    });
+    Watch(InitGameBehaviour::WhenReady(),
+          [this] { Watch(TutorialManager::Instance().ShowStaffIndicator, [this](bool shown) { SetAllowed(shown); }); });
 }
 
 void StaffShortageHint::SetShortage(bool value)

@@ -9,11 +9,11 @@
 #include "map/cards/BuildingUIComponent.h"
 #include "model/ModelManager.h"
 #include "model/rules/Price.h"
+#include "tutorial/highlights/TutorialComponent.h"
 #include "ui/UIManager.h"
 #include "ui/localization/Texts.h"
 #include "ui/tween/Tween.h"
 #include "vips/experience/ExperienceManager.h"
-#include "tutorial/highlights/TutorialComponent.h"
 
 namespace vantor {
 namespace {

@@ -4,13 +4,13 @@
 #include "map/cards/BuildingUIComponent.h"
 #include "map/celebrations/BuildingCelebration.h"
 #include "shop/box/OpenBoxScenePresenter.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/story/StorySpawner.h"
 #include "ui/UIBasicActions.h"
 #include "ui/UIManager.h"
 #include "ui/controls/AnimatedButton.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/tween/Tween.h"
-#include "tutorial/TutorialManager.h"
-#include "tutorial/story/StorySpawner.h"
 
 #include <set>
 

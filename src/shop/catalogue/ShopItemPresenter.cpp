@@ -11,12 +11,12 @@
 #include "model/upgrades/UpgradesHelper.h"
 #include "shop/catalogue/ShopItemSkinSelector.h"
 #include "shop/catalogue/ShopPurchases.h"
+#include "tutorial/highlights/TutorialComponent.h"
 #include "ui/art/ResourcesManager.h"
 #include "ui/controls/TappableComponent.h"
 #include "ui/localization/Texts.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/tween/Tween.h"
-#include "tutorial/highlights/TutorialComponent.h"
 
 namespace vantor {
 namespace {

@@ -3,8 +3,8 @@
 #include "core/startup/InitGameBehaviour.h"
 #include "engine/scene/Bindings.h"
 #include "map/flyouts/CollectedResourceTarget.h"
-#include "ui/tween/Tween.h"
 #include "tutorial/highlights/TutorialComponent.h"
+#include "ui/tween/Tween.h"
 
 namespace vantor {
 namespace {
