@@ -5,11 +5,22 @@
 #include "model/saves/CloudSave.h"
 #include "model/saves/SaveFile.h"
 #include "model/saves/SaveFormat.h"
+#include "services/social/FacebookManager.h"
 #include "shop/box/OpenBox.h"
 #include "ui/UIBasicActions.h"
 #include "ui/UIManager.h"
 
 namespace vantor {
+namespace {
+
+/// Where a login leads once the save is settled.
+void ShowFriends()
+{
+    if (UIBasicActions* hub = UIBasicActions::FindInstance())
+        hub->ShowSocialPopup();
+}
+
+} // namespace
 
 bool ModelManager::HasCloud() const
 {
@@ -70,8 +81,10 @@ void ModelManager::CheckRemoteVersion()
 {
     settledIdentity.clear();
     SetSettling(HasCloud());
-    if (!HasCloud())
-        return Log::Info("Use AWS or cognito id is not set");
+    if (!HasCloud()) {
+        Log::Info("Use AWS or cognito id is not set");
+        return ShowFriends();
+    }
     const auto onRecord = [this](LoadedModel record) {
         if (record)
             return RaiseQuestion(*record);
@@ -81,6 +94,7 @@ void ModelManager::CheckRemoteVersion()
     cloud->Read(onRecord, [this](const CloudError& error) {
         Log::Error("{} InnerEx: {}", error.what(), error.Inner);
         SetSettling(false);
+        ShowFriends();
     });
 }
 
@@ -109,6 +123,7 @@ void ModelManager::SelectLocal()
     model->LastSaveTime.Set(std::max(model->LastSaveTime.Value(), *disputedStamp));
     AllowCloudWrites();
     SaveLocal();
+    ShowFriends();
 }
 
 void ModelManager::SelectRemote()
@@ -129,6 +144,8 @@ void ModelManager::TakeRecord(LoadedModel record)
 
 void ModelManager::OnSynchronizeButtonClick()
 {
+    if (!FacebookManager::Instance().IsLoggedIn.Value())
+        return UIBasicActions::Instance().ShowFacebookLoginPopupPopup();
     SaveLocal();
     UIBasicActions::Instance().ShowSyncPopup(true);
 }

@@ -63,8 +63,6 @@ void UIBasicActions::Expose(Bindings& bindings)
     EXPOSE_METHODS(ShowOptionsPopup, ShowBuildingOrVipsPopup, ShowStatiscticPopup, ShowCrossPromo, ShowConsole);
     EXPOSE_METHODS(ChangeUpgradeModeToStaff, ChangUpgradeModeToConstruction, ChangeMapModeToBuild, BackToNormalMap);
 
-    // The city.
-
     // VIPs and the player.
     bindings.Method("ShowVipsPopup", [this] { ShowVipsPopup(); });
 
@@ -78,6 +76,7 @@ void UIBasicActions::Expose(Bindings& bindings)
     EXPOSE_METHODS(ShowDailyRewardPopup, ShowSpecialOffer, ShowTimedOffer);
 
     // Friends.
+    EXPOSE_METHODS(FacebookLogin);
 }
 
 void UIBasicActions::Update()

@@ -7,6 +7,7 @@
 #include "engine/scene/Bindings.h"
 #include "model/ModelManager.h"
 #include "services/analytics/DeltaDNAManager.h"
+#include "services/attribution/MilestoneReporter.h"
 #include "shop/loot/LootTableItemInstance.h"
 #include "ui/sound/SoundManager.h"
 #include "vips/VipRules.h"
@@ -153,6 +154,7 @@ std::optional<VIPData> VIPManager::UnlockNewVip()
     CurrentModel().PlatinumCards -= price;
 
     PlaySound(ECommonSounds::NewVipReceivedSound);
+    ReportMilestone(&MilestoneReporter::SendVipUnlockedEvent, vip->ID);
     DeltaDNAManager::RecordEvent("vq_VipPurchase", {{"vq_VipId", vip->ID},
                                                     {"vq_VipUnlockPriceAmount", price.ToAnalytics()},
                                                     {"vq_PcBalance", Cards().ToAnalytics()}});
@@ -232,6 +234,7 @@ void VIPManager::LevelUpVIP(const VIPData& vip, bool forFree)
         CurrentModel().PlatinumCards -= price;
     RebuildPerks();
 
+    ReportMilestone(&MilestoneReporter::SendVipLevelupEvent, entry->ID, entry->Level);
     DeltaDNAManager::RecordEvent("vq_VipLevelUp", {{"vq_VipId", entry->ID},
                                                    {"vq_VipLevelUpPriceAmount", price.ToAnalytics()},
                                                    {"vq_VipLevelBoughtNumber", entry->Level},

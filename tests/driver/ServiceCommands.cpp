@@ -3,6 +3,7 @@
 #include "driver/Driver.h"
 #include "engine/base/Strings.h"
 #include "model/cloud/Connector.h"
+#include "platform/push/PushService.h"
 #include "platform/services/LocalService.h"
 
 #include <algorithm>
@@ -19,6 +20,11 @@ const Command service("service", [](Driver&, Words& words) {
 });
 
 const Command login("login", [](Driver&, Words& words) { Connector::I()->AddFacebookTokenToCognito(words.Next()); });
+
+const Command push("push", [](Driver&, Words& words) {
+    const std::string sender = words.Next();
+    PushService::MessageReceived.Raise(sender, words.Rest());
+});
 
 void ExpectCall(const Driver& driver, const std::string& service, Words& words)
 {

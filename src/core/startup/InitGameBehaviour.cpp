@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "model/ModelManager.h"
 #include "platform/storage/Settings.h"
+#include "services/attribution/TenjinManager.h"
 
 namespace vantor {
 
@@ -116,6 +117,8 @@ void InitGameBehaviour::SpawnQueueFinished()
         Property<int>& gamesRun = manager->Model().GamesRunCounter;
         gamesRun += 1;
         Log::Info("{} running the game", gamesRun.Value());
+        if (const TenjinManager* tenjin = TenjinManager::FindInstance())
+            tenjin->TrySendGamesRunsCountEvent(gamesRun.Value());
     }
 }
 

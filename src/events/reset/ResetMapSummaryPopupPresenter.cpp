@@ -10,6 +10,7 @@
 #include "map/flyouts/CollectedResourcesManager.h"
 #include "model/ModelManager.h"
 #include "services/analytics/DeltaDNAManager.h"
+#include "services/attribution/MilestoneReporter.h"
 #include "ui/UIBasicActions.h"
 #include "ui/UIManager.h"
 #include "ui/localization/Texts.h"
@@ -28,6 +29,7 @@ void ReportReset(const IModel& model)
                                                  {"vq_ResetPartyTimeActivationNumber", now.PartyTimeCounter},
                                                  {"vq_UnlockedVips", now.VipsCounts.first},
                                                  {"vq_ResetNumber", now.ResetMapCounter}});
+    ReportMilestone(&MilestoneReporter::SendResetEvent, model.ResetCounter.Value() + 1, now.Fame);
 }
 
 void ApplyReset(bool changeMap)

@@ -1,7 +1,7 @@
 #include "events/reset/ShareOverlay.h"
 
 #include "engine/scene/Bindings.h"
-#include "services/share/Share.h"
+#include "services/social/FacebookManager.h"
 
 namespace vantor {
 
@@ -17,7 +17,7 @@ void ShareOverlay::PrepareForScreenshot(const ResetMapData& data)
 Routine ShareOverlay::ShareOnceDrawn()
 {
     co_await EndOfFrame();
-    Share::Instance().SaveAndShareImage();
+    FacebookManager::Instance().FacebookShare();
     GetNode().SetActive(false);
 }
 

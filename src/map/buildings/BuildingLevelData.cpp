@@ -5,6 +5,7 @@
 #include "core/time/TimeManager.h"
 #include "model/ModelManager.h"
 #include "services/analytics/DeltaDNAManager.h"
+#include "services/attribution/MilestoneReporter.h"
 #include "shop/box/OpenBox.h"
 
 namespace vantor {
@@ -91,10 +92,12 @@ void BuildingLevelData::AnnounceLevel(int level) const
     const std::string id = std::to_string(buildingTemplateID);
     if (level == 1 && buildingTemplateID != FirstBuilding && NewBuildingUnlockedEv.HasSubscribers()) {
         NewBuildingUnlockedEv.Raise(buildingTemplateID);
+        ReportMilestone(&MilestoneReporter::SendBuildingUnlockedEvent, id);
         DeltaDNAManager::RecordEvent("vq_BuildingUnlock", {{"vq_BuildingID", id}, {"vq_RetentionDay", RetentionDay()}});
     }
     if (level >= 2 && NewBuildingLevel.HasSubscribers()) {
         NewBuildingLevel.Raise(buildingTemplateID, level);
+        ReportMilestone(&MilestoneReporter::SendBuildingLevelupEvent, id, level);
         DeltaDNAManager::RecordEvent(
             "vq_BuildingLevelUp",
             {{"vq_BuildingID", id}, {"vq_RetentionDay", RetentionDay()}, {"vq_BuildingLevel", level}});

@@ -10,6 +10,7 @@
 #include "map/flyouts/CollectedResourcesManager.h"
 #include "map/plots/PlotRules.h"
 #include "model/ModelManager.h"
+#include "services/attribution/MilestoneReporter.h"
 #include "shop/loot/GameBonusesManager.h"
 #include "ui/UIBasicActions.h"
 #include "ui/controls/TappableComponent.h"
@@ -105,8 +106,10 @@ void UpgradeBuildingPresenter::ShowMakeover(int points)
     const Level level{config.GetBuildingMakeoverLevelForMakeoverPoints(templateID, points, isFirstCity),
                       config.GetPointForPreviousMakeoverLevel(templateID, points, isFirstCity),
                       config.GetPointForNextMakeoverLevel(templateID, points, isFirstCity)};
-    if (ShowPoints(EBuildingUpgradeMode::Construction, points, level, constructionFill))
+    if (ShowPoints(EBuildingUpgradeMode::Construction, points, level, constructionFill)) {
+        ReportMilestone(&MilestoneReporter::SendConstructionLevelIncreaseEvent, Plot());
         CelebrateLevel("GEN_MAKEOVER_PROFIT", EExperienceBonusEvent::MakeoverLevelUp);
+    }
 
     firstStaffPlot->SetActive(false);
     upgradeCloud->SetActive(true);
@@ -120,8 +123,10 @@ void UpgradeBuildingPresenter::ShowStaff(int points)
     const Level level{config.GetBuildingStaffLevelForStaffPoints(points, isTutorial),
                       config.GetPointForPreviousStaffLevel(points, isTutorial),
                       config.GetPointForNextStaffLevel(points, isTutorial)};
-    if (ShowPoints(EBuildingUpgradeMode::Stuff, points, level, staffFill))
+    if (ShowPoints(EBuildingUpgradeMode::Stuff, points, level, staffFill)) {
+        ReportMilestone(&MilestoneReporter::SendStaffLevelIncreaseEvent, Plot());
         CelebrateLevel("GEN_STAFF_PROD_TIME", EExperienceBonusEvent::StaffLevelUp);
+    }
 
     const int needed = StaffRequiredOn(Plot());
     if (points == needed)

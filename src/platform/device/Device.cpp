@@ -2,6 +2,7 @@
 
 #include "engine/base/Strings.h"
 #include "engine/serial/Files.h"
+#include "platform/services/LocalService.h"
 #include "platform/storage/Settings.h"
 
 #include <unistd.h>
@@ -9,6 +10,11 @@
 #include <cstdlib>
 
 namespace vantor::Device {
+namespace {
+
+const LocalService advertising("advertising");
+
+} // namespace
 
 EPlatform Platform()
 {
@@ -44,6 +50,18 @@ std::string Language()
 bool IsNetworkReachable()
 {
     return !Settings::Get<bool>("offline");
+}
+
+bool IsDevelopmentEnvironment()
+{
+    return Settings::Get<bool>("developmentEnvironment");
+}
+
+void RequestAdvertisingId(std::function<void(const AdvertisingId&)> answer)
+{
+    advertising.Ask("RequestId", Json::Object(), [answer = std::move(answer)](EServiceMode outcome) {
+        answer({.error = outcome == EServiceMode::Work ? "" : "unavailable"});
+    });
 }
 
 } // namespace vantor::Device

@@ -2,6 +2,8 @@
 
 #include "engine/base/Enum.h"
 
+#include <functional>
+
 namespace vantor {
 
 VANTOR_ENUM(EPlatform, Linux, Android, IPhone);
@@ -17,6 +19,17 @@ int GraphicsMemoryMegabytes();
 std::string Language();
 /// The built-in services need no network, so this holds unless the setting "offline" says otherwise.
 bool IsNetworkReachable();
+/// The setting "developmentEnvironment", which keeps tests from reaching real people.
+bool IsDevelopmentEnvironment();
+
+struct AdvertisingId {
+    std::string id;
+    bool tracking = false;
+    std::string error;
+};
+
+/// A desktop has none, and says so on a later frame.
+void RequestAdvertisingId(std::function<void(const AdvertisingId&)> answer);
 
 } // namespace Device
 } // namespace vantor

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Bindings.h"
 #include "engine/text/RichText.h"
+#include "platform/device/Device.h"
 #include "platform/share/ShareSheet.h"
 #include "platform/storage/DataFolder.h"
 #include "ui/UIBasicActions.h"
@@ -26,7 +27,7 @@ VANTOR_COMPONENT(Share);
 
 void Share::SaveAndShareImage() const
 {
-    if (!DataFolder::Write(PictureFile, Camera::Instance().Capture().EncodePng()))
+    if (!DataFolder::Write(PictureFile, Camera::Instance().Capture().EncodePng()) || Device::IsDevelopmentEnvironment())
         return;
     const IConfig& config = CurrentConfig();
     ShareSheet::Offer({DataFolder::PathOf(PictureFile), config.GetShareTitle(), config.GetShareBodyText()}, ShowPlace);

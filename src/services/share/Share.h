@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "engine/scene/SceneInstance.h"
 
 namespace vantor {
 
-class Share final : public Component, public SceneInstance<Share> {
+class Share final : public Component {
 public:
     /// Writes a picture of the whole screen to the data folder, over the last one, and offers it to be passed on.
     void SaveAndShareImage() const;

@@ -3,6 +3,7 @@
 #include "core/time/TimeManager.h"
 #include "model/ModelManager.h"
 #include "services/analytics/DeltaDNAManager.h"
+#include "services/attribution/MilestoneReporter.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialProgressBarComponent.h"
 #include "tutorial/highlights/TutorialComponent.h"
@@ -51,6 +52,7 @@ void ITutorialStep::Report() const
 {
     if (GivesExperience(Kind()))
         ExperienceManager::Instance().ExperienceBonusEvent(EExperienceBonusEvent::TutorialStep, nullptr, false);
+    ReportMilestone(&MilestoneReporter::SendTutorialStepEvent, StepName);
     const TimeSpan taken = TimeManager::GetNow() - CurrentModel().DeltaDNAParam.TutorialStepActivateTime;
     DeltaDNAManager::RecordEvent(
         "vq_TutorialStepFinished",

@@ -8,6 +8,7 @@
 #include "events/deals/BrandDealManager.h"
 #include "map/MapModel.h"
 #include "model/ModelManager.h"
+#include "services/social/FacebookManager.h"
 #include "vips/VIPManager.h"
 
 namespace vantor {
@@ -50,6 +51,14 @@ void HUDPresenter::Start()
 void HUDPresenter::AddBinds()
 {
     const IModel& model = CurrentModel();
+    if (const FacebookManager* social = FacebookManager::FindInstance()) {
+        const auto tally = [](bool loggedIn, int invited) { return loggedIn ? std::to_string(invited) : "+"; };
+        Watch(CombineLatest(tally, social->IsLoggedIn, model.InvitedFriendsCount),
+              [this](const std::string& text) { friendsCounter->Set(text); });
+        Watch(social->IsLoggedIn, [this](bool loggedIn) { plus->SetActive(!loggedIn); });
+        Watch(social->AreSomeGifts, [this](bool waiting) { indicator->SetActive(waiting); });
+    }
+
     Watch(model.SummaryConstructionLvl, [this] { UpdateStaffIndicator(); });
     Watch(model.SummaryStuffLvl, [this] { UpdateStaffIndicator(); });
     if (const VIPManager* vips = VIPManager::FindInstance())

@@ -3,6 +3,7 @@
 #include "core/definition/IConfig.h"
 #include "core/definition/records/ServiceRecords.h"
 #include "core/startup/AppData.h"
+#include "core/startup/Service.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Bindings.h"
@@ -12,7 +13,10 @@
 #include "platform/device/Permissions.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/http/Http.h"
+#include "services/achievements/AchievementsManager.h"
 #include "services/analytics/DeltaDNAManager.h"
+#include "services/help/HelpShiftManager.h"
+#include "services/social/FacebookManager.h"
 #include "ui/UIBasicActions.h"
 #include "ui/controls/ToggleButton.h"
 #include "ui/localization/Texts.h"
@@ -71,6 +75,7 @@ void OptionsPopupPresenter::FillPopup(const std::optional<OptionsParameters>& op
         privacyPolicyHttpAddress = options->PrivacyPolicyURLAndroid;
     soundToggle->SetState(OptionsManager::Instance().SoundsPlaying());
     musicToggle->SetState(OptionsManager::Instance().MusicPlaying());
+    facebookLogoutButton->SetActive(FacebookManager::Instance().IsLoggedIn.Value());
     gameCenterButtonText->Set(GetTextOrReturnKeyFromLockit(googlePlayLockit));
     gameCenterButtonImage->sprite = goolePlaySprite;
     userIdLabel->Set(IdText(KnownIds()));
@@ -84,6 +89,7 @@ void OptionsPopupPresenter::FaqButtonClick()
         if (!Permissions::IsGranted(permission))
             return Permissions::Request(permission, Guard([this] { OpenSupportMail(); }));
     }
+    HelpShiftManager::Instance().ShowFAQ();
 }
 
 void OptionsPopupPresenter::OpenSupportMail() const
@@ -114,9 +120,17 @@ void OptionsPopupPresenter::HideCredits()
     creditsPopup->SetActive(false);
 }
 
-void OptionsPopupPresenter::GameCenterButtonClick() {}
+void OptionsPopupPresenter::GameCenterButtonClick()
+{
+    if (AchievementsManager* achievements = Service<AchievementsManager>::Value())
+        achievements->ShowAchievementsUI();
+}
 
-void OptionsPopupPresenter::FacebookLogOutButtonClick() {}
+void OptionsPopupPresenter::FacebookLogOutButtonClick()
+{
+    FacebookManager::Instance().FacebookLogout();
+    facebookLogoutButton->SetActive(FacebookManager::Instance().IsLoggedIn.Value());
+}
 
 void OptionsPopupPresenter::SyncButtonClick()
 {

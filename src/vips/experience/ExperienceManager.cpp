@@ -5,6 +5,8 @@
 #include "engine/scene/Bindings.h"
 #include "map/flyouts/CollectedResourcesManager.h"
 #include "model/ModelManager.h"
+#include "services/attribution/MilestoneReporter.h"
+#include "services/attribution/TenjinManager.h"
 #include "shop/loot/LootTablesManager.h"
 #include "ui/UIBasicActions.h"
 #include "ui/sound/SoundManager.h"
@@ -99,6 +101,9 @@ void ExperienceManager::LevelUp()
         UIBasicActions::Instance().AddLevelupPopupToQueue(level);
     }
     savedLevel += 1;
+    if (const TenjinManager* tenjin = TenjinManager::FindInstance())
+        tenjin->TrySendLevelUpEvent(level);
+    ReportMilestone(&MilestoneReporter::SendLevelupEvent, level);
 }
 
 } // namespace vantor
