@@ -21,7 +21,11 @@ void PlatformSheet::Expose(Bindings& bindings)
 
 void PlatformSheet::Start()
 {
-    Watch(Observe(UIManager::Instance().IsActiveAnyPopup).Where(std::logical_not()), [this] { Dismiss(); });
+    const Property<bool>& popupIsOpen = UIManager::Instance().IsActiveAnyPopup;
+    if (popupIsOpen.Value())
+        Watch(Observe(popupIsOpen).Where(std::logical_not()), [this] { Dismiss(); });
+    else
+        GetNode().layer = ECameraLayer::Default; // The popups' layer is off while none is open.
 }
 
 void PlatformSheet::Dismiss()
