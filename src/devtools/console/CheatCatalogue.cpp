@@ -1,3 +1,4 @@
+#include "core/startup/Service.h"
 #include "devtools/Parse.h"
 #include "devtools/console/CheatActionComponent.h"
 #include "devtools/console/CheatsManager.h"
@@ -5,6 +6,8 @@
 #include "map/MapPresenter.h"
 #include "map/collectibles/MapCollectibleManager.h"
 #include "model/ModelManager.h"
+#include "services/notifications/LocalNotificationManager.h"
+#include "services/social/FacebookManager.h"
 #include "shop/ads/AdsManager.h"
 #include "shop/daily/DailyRewardsManager.h"
 #include "shop/gifts/GiftsManager.h"
@@ -74,6 +77,12 @@ CheatAction SetPerkAs(std::initializer_list<EPerkType> effects)
     return [flags] { ModelManager::Instance().SetPerkType(static_cast<EPerkType>(flags)); };
 }
 
+void ShareScreenshot()
+{
+    HideConsole();
+    FacebookManager::Instance().FacebookShare();
+}
+
 void AddBlueprints(int count)
 {
     CurrentModel().AddBlueprintsToAll(count);
@@ -117,6 +126,7 @@ Cheats TestFeatures()
         {"Show test gifts", Call(&GiftsManager::ShowTestGifts)},
         {"Test Next Daily", Call(&DailyRewardsManager::TestNextDaily)},
         {"Test Last Daily", Call(&DailyRewardsManager::SetToLast)},
+        {"Test Local Notification", [] { Ref(Service<LocalNotificationManager>::Value())->Test(); }},
         {"Change Lang", CheatAction::Choosing<ELanguage>(Call(&ModelManager::ChangeLanguageTo))},
         {"Vanity Cases", GiveVanityCases},
         {"Skip hours", [](int hours) { CurrentModel().SkipTime(hours); }},
@@ -200,6 +210,14 @@ Cheats Perks()
     };
 }
 
+Cheats Facebook()
+{
+    return {
+        {"Log out FB", Call(&FacebookManager::FacebookLogout)},
+        {"Share", ShareScreenshot},
+    };
+}
+
 Cheats Collectibles()
 {
     return {
@@ -233,12 +251,19 @@ Cheats BuildingLevels()
 void CheatsManager::PinBasicCheats()
 {
     const std::pair<std::string, Cheats> sections[] = {
-        {"Optimizing", Optimizing()},      {"Saves / Progress", Saves()},
-        {"Test features", TestFeatures()}, {"Cash cheats", Cash()},
-        {"Fame cheats", Fame()},           {"Map cheats", Map()},
-        {"Vehicles", Vehicles()},          {"Bonuses testing", Bonuses()},
-        {"Perks testing", Perks()},        {"Map Collectibles", Collectibles()},
-        {"Vips options", Vips()},          {"Building Levels", BuildingLevels()},
+        {"Optimizing", Optimizing()},
+        {"Saves / Progress", Saves()},
+        {"Test features", TestFeatures()},
+        {"Cash cheats", Cash()},
+        {"Fame cheats", Fame()},
+        {"Map cheats", Map()},
+        {"Vehicles", Vehicles()},
+        {"Bonuses testing", Bonuses()},
+        {"Perks testing", Perks()},
+        {"Facebook", Facebook()},
+        {"Map Collectibles", Collectibles()},
+        {"Vips options", Vips()},
+        {"Building Levels", BuildingLevels()},
     };
     for (const auto& [section, cheats] : sections)
         for (const Cheat& cheat : cheats)
