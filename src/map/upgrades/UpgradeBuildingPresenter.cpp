@@ -143,7 +143,8 @@ bool UpgradeBuildingPresenter::ShowPoints(EBuildingUpgradeMode mode, int points,
     priceLabel->Set(price);
     firstStaffPriceLabel->Set(price);
     pointsLabel->Set(std::to_string(points));
-    levelLabel->Set(std::to_string(level.number));
+    const bool isLastLevel = level.number == IConfig::BeyondLastLevel;
+    levelLabel->Set(isLastLevel ? GetTextFromLockit("UPGRADE_LAST_LEVEL") : std::to_string(level.number));
     Indicator->SetShortage(!Plot().IsAutomated());
 
     const float fill = level.FillAt(points);
