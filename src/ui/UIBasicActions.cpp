@@ -35,6 +35,13 @@ bool WasBackKeyPressed()
     return input && input->WasPressed(EKey::Escape) && !UIManager::Instance().CourtainIsShow.Value();
 }
 
+/// A question asked under one of these would be answered, unseen, by the next press of the key.
+bool ArePopupsCovered()
+{
+    const UIManager& ui = UIManager::Instance();
+    return ui.IsTransitionPlaying() || ui.IsActiveFullscreenAnimation.Value() || ui.OpenBoxScenePresenter.Value();
+}
+
 /// Tells whether the copy opened. One that refuses, or is faulty, does not stay in the scene.
 bool OpenCopy(const Prefab& prefab, Node& parent, const std::function<void(BasePopupPresenter&)>& steps)
 {
@@ -109,7 +116,7 @@ void UIBasicActions::OnBackKey()
         map.ChangeUpgradeMode(EBuildingUpgradeMode::None);
     } else if (map.IsInBuildMode.Value()) {
         map.BackToNormalMode();
-    } else if (!map.IsPartyTime.Value()) {
+    } else if (!map.IsPartyTime.Value() && !ArePopupsCovered()) {
         ShowWantQuitPopup();
     }
 }

@@ -170,4 +170,10 @@ std::optional<Stream<bool>> UIManager::TransitionAnimation() const
                          globalMapPresenter->AnimationPlaying);
 }
 
+bool UIManager::IsTransitionPlaying() const
+{
+    return (mapTransitionPresenter && mapTransitionPresenter->AnimationPlaying.Value()) ||
+           (globalMapPresenter && globalMapPresenter->AnimationPlaying.Value());
+}
+
 } // namespace vantor

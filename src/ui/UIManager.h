@@ -79,6 +79,7 @@ public:
     void ShowGlobalMap(EMap city, std::function<void()> endOfAnimation, float waitTime);
     /// Whether either overlay plays; nothing until both are registered.
     std::optional<Stream<bool>> TransitionAnimation() const;
+    bool IsTransitionPlaying() const;
 
     void RegisterOpenBoxScene(Component& presenter) { OpenBoxScenePresenter.Set(presenter); }
     void UnregisterOpenBoxScene() { OpenBoxScenePresenter.Set(nullptr); }

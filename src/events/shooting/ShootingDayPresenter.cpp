@@ -34,10 +34,8 @@ constexpr std::string_view notAvailableLockit = "ERROR_THE_MOVIES_NO_AD";
 bool IsMapCovered()
 {
     const UIManager& ui = UIManager::Instance();
-    bool inTransition = false;
-    if (const auto transition = ui.TransitionAnimation())
-        transition->Subscribe([&](bool plays) { inTransition = plays; }).End();
-    return inTransition || ui.DialogueVisible.Value() || PartyTimeManager::Instance().BackgroundIsVisible.Value();
+    return ui.IsTransitionPlaying() || ui.DialogueVisible.Value() ||
+           PartyTimeManager::Instance().BackgroundIsVisible.Value();
 }
 
 } // namespace
