@@ -2,7 +2,6 @@
 
 #include "engine/base/Strings.h"
 #include "engine/serial/Files.h"
-#include "platform/services/LocalService.h"
 #include "platform/storage/Settings.h"
 
 #include <unistd.h>
@@ -10,11 +9,6 @@
 #include <cstdlib>
 
 namespace vantor::Device {
-namespace {
-
-const LocalService advertising("advertising");
-
-} // namespace
 
 EPlatform Platform()
 {
@@ -55,13 +49,6 @@ bool IsNetworkReachable()
 bool IsDevelopmentEnvironment()
 {
     return Settings::Get<bool>("developmentEnvironment");
-}
-
-void RequestAdvertisingId(std::function<void(const AdvertisingId&)> answer)
-{
-    advertising.Ask("RequestId", Json::Object(), [answer = std::move(answer)](EServiceMode outcome) {
-        answer({.error = outcome == EServiceMode::Work ? "" : "unavailable"});
-    });
 }
 
 } // namespace vantor::Device

@@ -2,8 +2,6 @@
 
 #include "engine/base/Enum.h"
 
-#include <functional>
-
 namespace vantor {
 
 VANTOR_ENUM(EPlatform, Linux, Android, IPhone);
@@ -21,15 +19,6 @@ std::string Language();
 bool IsNetworkReachable();
 /// The setting "developmentEnvironment", which keeps tests from reaching real people.
 bool IsDevelopmentEnvironment();
-
-struct AdvertisingId {
-    std::string id;
-    bool tracking = false;
-    std::string error;
-};
-
-/// A desktop has none, and says so on a later frame.
-void RequestAdvertisingId(std::function<void(const AdvertisingId&)> answer);
 
 } // namespace Device
 } // namespace vantor

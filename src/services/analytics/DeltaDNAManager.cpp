@@ -4,6 +4,7 @@
 #include "core/startup/InitGameBehaviour.h"
 #include "engine/scene/Bindings.h"
 #include "model/cloud/Connector.h"
+#include "platform/push/PushService.h"
 
 namespace vantor {
 namespace {
@@ -114,6 +115,9 @@ void DeltaDNAManager::RegisterForPushNotifications()
     Watch(client.PushTokenReceived, [] { Log::Warning("Got an Android registration token"); });
     Watch(client.PushRegistrationFailed,
           [](const std::string& error) { Log::Warning("Failed getting an Android registration token: {}", error); });
+    Watch(PushService::MessageReceived, [](const std::string& /*sender*/, const std::string& text) {
+        Log::Warning("Got an Android push notification: {}", text);
+    });
     client.RegisterForPush();
 }
 

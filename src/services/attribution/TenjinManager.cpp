@@ -3,8 +3,8 @@
 #include "core/startup/InitGameBehaviour.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Bindings.h"
+#include "platform/analytics/AnalyticsClient.h"
 #include "platform/attribution/AttributionClient.h"
-#include "platform/device/Device.h"
 #include "platform/storage/Settings.h"
 #include "shop/ads/AdsManager.h"
 
@@ -22,9 +22,10 @@ bool IsMultiple(int value, int step)
     return step != 0 && value % step == 0;
 }
 
-void LogAnswer(const Device::AdvertisingId& answer)
+void LogAnswer(const AdvertisingId& answer)
 {
-    Log::Info("[TanjinManager] AdvertisingId {}, tracking {} {}", answer.id, answer.tracking ? "enabled" : "disabled",
+    Log::Info("[TanjinManager] AdvertisingId {}, tracking {} {}", answer.id,
+              answer.trackingEnabled ? "enabled" : "disabled",
               answer.error.empty() ? "" : ", error code " + answer.error);
 }
 
@@ -53,7 +54,7 @@ void TenjinManager::Init(bool)
 void TenjinManager::LogAdvertisingId()
 {
     Invoke(AdvertisingIdTimeLimit, [] { LogAnswer({.error = "timeout"}); });
-    Device::RequestAdvertisingId(Guard([this](const Device::AdvertisingId& answer) {
+    AdvertisingId::Request(Guard([this](const AdvertisingId& answer) {
         CancelInvokes();
         LogAnswer(answer);
     }));
