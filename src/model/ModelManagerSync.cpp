@@ -1,5 +1,6 @@
 // Whose progress the cloud record holds. A record is never written before it has been read, or found absent.
 
+#include "map/MapModel.h"
 #include "model/ModelManager.h"
 #include "model/cloud/Connector.h"
 #include "model/saves/CloudSave.h"
@@ -111,7 +112,10 @@ void ModelManager::RaiseQuestion(const LocalModel& record)
 void ModelManager::AskWhenFree()
 {
     const UIManager* ui = UIManager::FindInstance();
-    if (disputedStamp && ui && !ui->CourtainIsShow.Value() && !ui->IsActiveAnyPopup.Value())
+    if (!disputedStamp || !ui || ui->CourtainIsShow.Value() || ui->IsActiveAnyPopup.Value())
+        return;
+    // A party's clock would run on behind the question.
+    if (!MapModel::Instance().IsPartyTime.Value())
         UIBasicActions::Instance().ShowSyncPopup(false);
 }
 
