@@ -1,6 +1,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/serial/Resources.h"
 #include "support/SceneTest.h"
+#include "ui/art/ArtNames.h"
 
 namespace vantor {
 namespace {
@@ -12,7 +13,7 @@ TEST_F(TemplatesTest, EveryShippedTemplateBuilds)
 {
     Node& bench = Build(R"({"active": false})");
     int built = 0;
-    for (const char* folder : {"Kit", "Prefab", "Prefabs", "Scenes"}) {
+    for (const char* folder : {"Kit", "Prefabs", "Scenes"}) {
         for (const std::string& file : Resources::List(folder)) {
             if (!file.ends_with(".json") || Resources::ReadJson(file).Has("params"))
                 continue;
@@ -22,6 +23,20 @@ TEST_F(TemplatesTest, EveryShippedTemplateBuilds)
         }
     }
     EXPECT_GT(built, 0);
+}
+
+TEST_F(TemplatesTest, EveryListedPieceOfArtIsShipped)
+{
+    const auto expectShipped = [](const auto& table) {
+        for (const auto& [value, names] : table)
+            EXPECT_TRUE(Prefab::Exists(names.resource)) << names.resource;
+    };
+    expectShipped(ArtNames);
+    expectShipped(ShopItemNames);
+    expectShipped(CashBonusesIconNames);
+    expectShipped(BrandDealIconNames);
+    expectShipped(PopupNames);
+    expectShipped(MapsNames);
 }
 
 } // namespace

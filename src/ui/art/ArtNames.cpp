@@ -8,7 +8,7 @@ const Names<EArtResource> ArtNames{
     {EArtResource::Map_BuildingPlot, {"art_map_building", "Prefabs/Art/MapBuilding"}},
     {EArtResource::Map_BuildPlotCommand, {"art_map_buildplot", "Prefabs/Art/MapBuildPlotCommand"}},
     {EArtResource::HUD_Upper, {"hud_upper_icons", "Prefabs/HUD/UpperIcons"}},
-    {EArtResource::HUD_Lower, {"hud_bottom_icons", "Prefab/HUD/BottomIcons"}},
+    {EArtResource::HUD_Lower, {"hud_bottom_icons", "Prefabs/HUD/BottomIcons"}},
     {EArtResource::HUD_LoadingCourtain, {"hud_courtain", "Prefabs/HUD/Courtain"}},
     {EArtResource::Art_CommonSprite, {"art_common_sprites", "Prefabs/Art/CommonSprite"}},
     {EArtResource::HUD_StaffForHC, {"hud_staff_forhc", "Prefabs/HUD/BuyStaffWithHCPopup"}},
