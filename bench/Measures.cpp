@@ -64,6 +64,7 @@ struct FrameTimes {
 FrameTimes PlayDrawn(Driver& driver, const std::string& commands)
 {
     FrameTimes times;
+    Texture::Prefetching = true;
     driver.playFrame = [&](float seconds) {
         const Painter* painter = nullptr;
         times.own.push_back(Milliseconds([&] {
@@ -79,6 +80,7 @@ FrameTimes PlayDrawn(Driver& driver, const std::string& commands)
     for (const std::string& line : Split(commands, ';'))
         driver.RunLine(line);
     driver.playFrame = nullptr;
+    Texture::Prefetching = false;
     return times;
 }
 

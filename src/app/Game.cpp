@@ -30,6 +30,7 @@ Game::Game(const LaunchOptions& options, EDisplay display)
         Settings::Apply(Json::Object({{"developer", true}}));
     DataFolder::Open(options.dataDir.empty() ? DataFolder::DefaultLocation() : options.dataDir);
     window.emplace(std::string(AppData::ProductName), options.width, options.height, display == EDisplay::OffScreen);
+    Texture::Prefetching = display == EDisplay::Window;
 }
 
 void Game::Start()

@@ -15,6 +15,9 @@ namespace {
 
 static_assert(sizeof(Painter::Vertex) == sizeof(SDL_Vertex));
 
+constexpr std::size_t TextureBudget = 256 << 20;
+constexpr std::size_t EmulatedTextureBudget = 36 << 20;
+
 /// A device that is really the processor keeps its textures in the program's own memory.
 bool IsEmulated(SDL_Renderer* device)
 {
@@ -27,6 +30,21 @@ bool IsEmulated(SDL_Renderer* device)
     return name && std::string_view(name).starts_with("llvmpipe");
 }
 
+/// Pictures come and go in large blocks, which should go back to the system instead of staying in the heap, or in a
+/// further heap for each thread that decodes or draws.
+void KeepHeapSmall()
+{
+    mallopt(M_MMAP_THRESHOLD, 512 << 10);
+    mallopt(M_ARENA_MAX, 1);
+}
+
+/// An emulated device that falls behind queues dozens of frames, each holding its memory and its textures.
+void AwaitLastFrame()
+{
+    if (SDL_GL_GetCurrentContext())
+        reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))();
+}
+
 SDL_Rect ToPixels(const Rect& rect)
 {
     const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
@@ -36,15 +54,15 @@ SDL_Rect ToPixels(const Rect& rect)
 
 } // namespace
 
-Renderer::Renderer(SDL_Window* window) : device(SDL_CreateRenderer(window, -1, 0))
+Renderer::Renderer(SDL_Window* window)
 {
+    KeepHeapSmall();
+    device = SDL_CreateRenderer(window, -1, 0);
     if (!device)
         device = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!device)
         throw std::runtime_error(std::string("Cannot draw to the window: ") + SDL_GetError());
-    textureBudget = IsEmulated(device) ? 36 << 20 : 256 << 20;
-    // Pictures come and go in large blocks, which should go back to the system instead of staying in the heap.
-    mallopt(M_MMAP_THRESHOLD, 512 << 10);
+    emulated = IsEmulated(device);
 }
 
 Renderer::~Renderer()
@@ -62,9 +80,16 @@ const Painter& Renderer::Paint(const Camera& camera)
 
 void Renderer::Present(Color background)
 {
+    if (emulated)
+        AwaitLastFrame();
     Submit(background);
     SDL_RenderPresent(device);
-    Texture::ReleaseStale(textureBudget);
+    ReleaseStaleTextures();
+}
+
+void Renderer::ReleaseStaleTextures() const
+{
+    Texture::ReleaseStale(emulated ? EmulatedTextureBudget : TextureBudget);
 }
 
 void Renderer::Submit(Color background)
@@ -101,6 +126,7 @@ Bitmap Renderer::Capture(const Camera& camera)
     SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), picture.width * 4);
     SDL_SetRenderTarget(device, nullptr);
     SDL_DestroyTexture(target);
+    ReleaseStaleTextures();
     for (Rgba& pixel : picture.pixels)
         pixel.a = 255;
     return picture;

@@ -29,9 +29,10 @@ public:
 
 private:
     void Submit(Color background);
+    void ReleaseStaleTextures() const;
 
     SDL_Renderer* device = nullptr;
-    std::size_t textureBudget = 0;
+    bool emulated = false;
     Painter painter;
 };
 

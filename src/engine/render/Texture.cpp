@@ -113,6 +113,12 @@ std::optional<Bitmap> Texture::DecodeNow() const
     return DecodeFile(file);
 }
 
+void Texture::Prefetch()
+{
+    if (Prefetching)
+        Request({});
+}
+
 void Texture::Request(TextureVariant variant)
 {
     if (!Renderer::FindInstance() || std::exchange(copies[variant.Index()].requested, true))

@@ -37,7 +37,10 @@ public:
     /// The pixels of a texture that was made from a file, read on this thread.
     std::optional<Bitmap> DecodeNow() const;
 
-    void Prefetch() { Request({}); }
+    /// Off while frames are not drawn: pictures would be loaded for nobody, and never let go.
+    static inline bool Prefetching = true;
+
+    void Prefetch();
     /// The device's copy; while that is on its way, another that can stand in for it, or null.
     SDL_Texture* Acquire(TextureVariant variant);
 
