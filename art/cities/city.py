@@ -10,7 +10,7 @@ from studio.palette import SHADE, WHITE, dim, lit, mix
 from studio.svg import at, clipped, edge, line, linear, oval, path, polygon, radial, rect
 
 from .forms import glow, smooth
-from .lattice import LOT, LOTS, ROAD, VIEW, pixel, stretches
+from .lattice import LOT, ROAD, VIEW, pixel, stretches
 
 HORIZON = -365
 EVERYWHERE = (-1200, -300, 1200, 760)
@@ -38,7 +38,7 @@ class City:
         self.random = random.Random(name)
         self.terrain, self.standing, self.lights, self.actors = [], [], [], []
         self.paved, self.wet, self.taken = Mask(), Mask(), Mask()
-        for spot in LOTS:
+        for spot in streets.lots:
             self.paved.add_diamond(*pixel(*spot), LOT + 4)
         for stretch in stretches(streets.plan):
             (x0, y0), (x1, y1) = (pixel(*spot) for spot in stretch)
@@ -149,7 +149,7 @@ class City:
     def nightfall(self, colour, strength):
         """Dims all but the sky and the lots; lights added later shine through."""
         lots = "".join("M{} {}l{r} {h}l{r} -{h}l-{r} -{h}z".format(x - LOT, y, r=LOT, h=LOT / 2)
-                       for x, y in (pixel(*spot) for spot in LOTS))
+                       for x, y in (pixel(*spot) for spot in self.streets.lots))
         dusk = linear((0, colour, 0), (0.16, colour, strength))
         self.lights.append(path(f"M-1200 -480H1200V720H-1200z{lots}", dusk, fill_rule="evenodd",
                                 style="mix-blend-mode:multiply"))

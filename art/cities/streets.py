@@ -21,6 +21,7 @@ class Streets:
     paving: str = "#f8e9dc"
     marking: str = CREAM
     bridge: str = "#ecd9c0"
+    lots: tuple = tuple(LOTS)
 
     def draw(self, is_water):
         route = "".join("M" + "L".join("%d %d" % world(*spot) for spot in road) for road in self.plan)
@@ -30,16 +31,16 @@ class Streets:
             *(self.span(span, self.arches, KERB) for span in spans),
             at(0, 3, self.pavements(route, dim(self.paving, 0.3))),
             self.pavements(route, self.paving),
-            on_ground(*map(self.lot, LOTS),
+            on_ground(*map(self.lot, self.lots),
                       line(route, dim(self.asphalt, 0.3), ROAD + 1),
                       at(1.5, 1.5, line(route, self.asphalt, ROAD - 3)),
                       line(route, lit(self.asphalt, 0.05), ROAD - 18),
                       line(route, self.marking, 1.8, stroke_dasharray="11 13", opacity=0.8), *junctions),
             *(self.span(span, self.parapet, side) for span in spans for side in (3 - KERB, KERB))])
 
-    @staticmethod
-    def pavements(route, colour):
-        lots = (at(*world(*spot), rect(-LOT / 2 - 2, -LOT / 2 - 2, LOT + 4, LOT + 4, colour, 12)) for spot in LOTS)
+    def pavements(self, route, colour):
+        slab = rect(-LOT / 2 - 2, -LOT / 2 - 2, LOT + 4, LOT + 4, colour, 12)
+        lots = (at(*world(*spot), slab) for spot in self.lots)
         return on_ground(line(route, colour, 2 * KERB), *lots)
 
     def lot(self, spot):

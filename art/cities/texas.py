@@ -91,7 +91,10 @@ def prairie(city):
 
 
 def compose():
-    city = City("Texas", "texas", Streets(lattice.HIGHWAYS, "#8d7596", "#fbe9cf", GOLD, bridge=props.WOOD))
+    # The tutorial opens only the middle row of plots, so the other lots are farmland.
+    main_street = [spot for spot in lattice.LOTS if spot[1] == 3]
+    city = City("Texas", "texas",
+                Streets(lattice.HIGHWAYS, "#8d7596", "#fbe9cf", GOLD, bridge=props.WOOD, lots=main_street))
     rng = city.random
     city.paint(horizon.sky(rng, ("#56b4f5", "#a5dcfa", "#ffe6b8"), sun=(-520, -425, 30, "#ffe08a")),
                horizon.hills(rng, "#e9b49e", 40))
@@ -111,6 +114,13 @@ def compose():
         (1, 5): hayfield, (-2, 2): blocks.crop("#c9905f", GOLD), (3, 5): blocks.crop("#8fcb74", "#7b86f5"),
         (-1, 5): blocks.duck_pond(), (-5, 5): hayfield, (-6, 0): blocks.crop("#c9905f", WHITE),
         (-5, 1): blocks.crop("#c9905f", "#7ccb62"), (6, 6): blocks.pasture("#9ad06f", longhorn)})
+    orchard = blocks.filling(rect(-60, -60, 120, 120, "#9ad06f", 8), around=plants.leafy("#5fb45f"), places=blocks.SPREAD)
+    city.fill_blocks({
+        (-4, 0): blocks.pasture("#e8b57e", longhorn), (-2, 0): hayfield, (2, 0): blocks.crop("#c9905f", WHITE),
+        (4, 0): blocks.pasture("#e8b57e", longhorn), (-4, 6): orchard, (0, 6): blocks.crop("#c9905f", "#ff7a5c"),
+        (4, 6): orchard})
+    for spot in ((0, 0), (-2, 6), (2, 6)):
+        city.put(*lattice.pixel(*spot), ranch_house(rng), 1.3, reach=60)
     city.outskirts(ranch_house, 3, back=0)
     city.scatter([plants.cactus, plants.cactus, plants.rock("#dd8a64")], 60, (-1200, -330, 1200, 40))
     city.scatter([plants.leafy("#5fb45f", "#82c25a")], 46, (-1200, 120, 1200, 740))
