@@ -9,6 +9,7 @@
 #include "engine/render/Image.h"
 #include "engine/text/RichText.h"
 #include "engine/text/Text.h"
+#include "platform/device/Device.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/http/Http.h"
 #include "platform/services/LocalService.h"
@@ -146,6 +147,12 @@ Driver::~Driver()
     UrlOpener::Replace(nullptr);
 }
 
+// Scripts quote the English texts, but can be played in any language to see whether its texts fit.
+static bool IsForEnglishOnly(std::string_view line)
+{
+    return (line.starts_with("expect text ") || line.starts_with("expect no text ")) && Device::Language() != "en";
+}
+
 void Driver::RunScript(const std::string& file, const std::string& script)
 {
     const std::string outerFolder = std::exchange(scriptFolder, std::filesystem::absolute(file).parent_path());
@@ -153,7 +160,7 @@ void Driver::RunScript(const std::string& file, const std::string& script)
     for (const std::string& line : Split(script, '\n')) {
         ++number;
         try {
-            if (!Trim(line).empty() && !Trim(line).starts_with('#'))
+            if (!Trim(line).empty() && !Trim(line).starts_with('#') && !IsForEnglishOnly(Trim(line)))
                 RunLine(line);
         } catch (const std::exception& error) {
             Fail("{}:{}: {}\n  {}", file, number, Trim(line), error.what());

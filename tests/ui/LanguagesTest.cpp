@@ -24,12 +24,14 @@ std::multiset<std::string> Marks(const std::string& text)
 
 class LanguagesTest : public testing::TestWithParam<std::string> {};
 
-TEST_P(LanguagesTest, EveryRowIsAnEnglishKeyWithTheSamePlaceholders)
+TEST_P(LanguagesTest, HasEveryEnglishKeyWithTheSamePlaceholders)
 {
     const std::optional<LanguageData> english = Table("en");
     const std::optional<LanguageData> table = Table(GetParam());
     ASSERT_TRUE(english && table);
 
+    for (const std::string& key : english->KeysList())
+        EXPECT_TRUE(table->Find(key)) << key << " is missing";
     for (const std::string& key : table->KeysList()) {
         const std::string* original = english->Find(key);
         ASSERT_TRUE(original) << key << " is not in the English table";
