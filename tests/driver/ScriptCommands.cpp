@@ -60,6 +60,8 @@ void CheckTexts(Driver& driver)
                                                 text->Overflows() ? "overflows" : "lacks a glyph", text->Value()));
 }
 
+const Command expectFit("expect fit", [](Driver& driver, Words&) { CheckTexts(driver); });
+
 const Command include("include", [](Driver& driver, Words& words) {
     const std::string file = driver.scriptFolder + "/" + words.Next();
     const std::optional<std::string> script = ReadFile(file);
