@@ -2,6 +2,7 @@
 // come up, and get through a pause and a save. VANTOR_FUZZ_ROUNDS asks for a longer run, best under the sanitizers.
 
 #include "core/startup/InitGameBehaviour.h"
+#include "devtools/csv/CsvUtil.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
@@ -11,9 +12,12 @@
 #include "engine/serial/Resources.h"
 #include "engine/text/RichText.h"
 #include "model/ModelManager.h"
+#include "model/cloud/Connector.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Settings.h"
 #include "support/SceneTest.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/document/TutorialLoader.h"
 #include "ui/bundles/BundlesDict.h"
 
 #include <filesystem>
@@ -119,6 +123,24 @@ protected:
                 Json::Parse(DataFolder::Read("config.bytes").value())};
     }
 
+    /// Gives a new player this tutorial from the cloud, and lets each of its steps run for a moment.
+    void SkipThrough(const TutorialRaw& document)
+    {
+        PlayWith({});
+        Connector::I()->DB().Save(
+            document, [] {}, [](const CloudError& error) { ADD_FAILURE() << error.what(); });
+        Wait(0.2f);
+        TutorialManager::Instance().GetNode().Require<TutorialLoader>().Load(document.ID);
+        Wait(0.2f);
+        CurrentModel().ActualTutorialStep = document.Steps.front().StepName;
+        CurrentModel().IsPlayerAfterBasicCustomization.Set(true);
+        Wait(1);
+        for (std::size_t step = 0; step < document.Steps.size(); ++step) {
+            Wait(1.5f);
+            TutorialManager::Instance().SkipActualTutorialStep();
+        }
+    }
+
     Input input;
     RandomSource chance{static_cast<std::uint64_t>(Rounds())};
 };
@@ -140,6 +162,25 @@ TEST_F(FuzzTest, Definitions)
         PlayWith({{"gamesave.sav", save.Dump()}, {"config.bytes", Damaged(definition).Dump()}});
         ASSERT_FALSE(Logged("Used default local config"));
     }
+}
+
+TEST_F(FuzzTest, Tutorials)
+{
+    constexpr int Length = 3;
+    const auto steps = FromJson<TutorialRaw>(Resources::ReadJson("Tutorials/TemplateTutorial7.json")).Steps;
+    for (int round = 0; round < Rounds(); ++round) {
+        const auto first = steps.begin() + Below(steps.size() - Length + 1);
+        TutorialRaw excerpt{"Damaged", {first, first + Length}};
+        TutorialStepData& victim = excerpt.Steps[round % Length];
+        try {
+            victim = FromJson<TutorialStepData>(Damaged(ToJson(victim)));
+        } catch (const JsonError&) {
+            // The cloud's reader would refuse it as well.
+        }
+        SkipThrough(excerpt);
+    }
+    EXPECT_TRUE(Logged("Tutorial Damaged load[success]"));
+    EXPECT_TRUE(Logged("Activate tutorial step"));
 }
 
 TEST_F(FuzzTest, Manifests)
@@ -179,6 +220,32 @@ TEST_F(FuzzTest, LanguageTables)
         }
     }
     EXPECT_GT(rows, 0);
+}
+
+struct Row {
+    std::string Name;
+    int Count = 0;
+    float Share = 0;
+    bool Shown = false;
+    ETutorialType Kind{};
+    VANTOR_FIELDS(Name, Count, Share, Shown, Kind)
+};
+
+TEST_F(FuzzTest, Spreadsheets)
+{
+    const std::vector<Row> rows{{"a;\"b\"", 2147483647, 1e38f, true, ETutorialType::Story}, {"plain", -3, 0.5f}};
+    const std::string table = CsvUtil::WriteObjects(rows);
+    int accepted = 0;
+    for (int round = 0; round < 200 * Rounds(); ++round) {
+        try {
+            accepted += !CsvUtil::ReadObjects<Row>(DamagedText(table), true).empty();
+            Row row = rows[0];
+            CsvUtil::ReadObject(DamagedText(CsvUtil::WriteObject(FieldsOf(row))), FieldsOf(row));
+        } catch (const CSVError&) {
+            // The one way in which a sheet may be refused.
+        }
+    }
+    EXPECT_GT(accepted, 0);
 }
 
 } // namespace
