@@ -8,27 +8,44 @@
 #include "model/ModelManager.h"
 #include "ui/UIManager.h"
 
+#include <algorithm>
+
 namespace vantor {
 namespace {
 
 /// How long a player may poke around before the map must be theirs again.
 constexpr TimeSpan Patience = TimeSpan::FromMinutes(6);
 
+constexpr const char* Services[] = {"achievements",   "ads",           "advertising-id", "analytics",
+                                    "analytics-push", "cloud",         "engage",         "help",
+                                    "identity",       "notifications", "push",           "social"};
+/// What the game rightly logs as an error when a service is out.
+constexpr const char* OutageReports[] = {"unavailable",
+                                         "Unavailable",
+                                         "did not answer in time",
+                                         "Failed to Initialize the Facebook SDK",
+                                         "FB invite callback",
+                                         "Failed to get the registration id"};
+
 class RandomPlayer {
 public:
-    explicit RandomPlayer(Driver& driver) : driver(driver), chance(Random::Range(0, 1 << 30)) {}
+    RandomPlayer(Driver& driver, bool outages) : driver(driver), outages(outages), chance(Random::Range(0, 1 << 30)) {}
 
     void Play(TimeSpan span)
     {
         for (TimeSpan sinceMap; played < span;) {
             const TimeSpan before = played;
             Act();
+            if (outages)
+                UpsetServices();
             Pass(chance.Range(0.02f, 1.2f));
             sinceMap = HasTheMap() ? TimeSpan() : sinceMap + played - before;
             if (sinceMap > Patience)
                 FailWithPicture("the map cannot be reached again");
             if (InitGameBehaviour::AllManagersInitialized.Value() && CurrentModel().HardCurrency.Value() < 0)
                 FailWithPicture("the gems are negative");
+            if (outages)
+                std::erase_if(driver.errors, IsOutageReport);
             if (!driver.errors.empty())
                 FailWithPicture(driver.errors.front());
         }
@@ -57,6 +74,19 @@ private:
         else
             Do(OneOf({"away 10s", "away 7m", "away 26h", "clock 3h", "clock -2h", "clock -2d", "restart", "restart 5h",
                       "reload"}));
+    }
+
+    void UpsetServices()
+    {
+        if (chance.Range(0, 5) > 0)
+            return;
+        const char* service = OneOf(Services);
+        Do(fmt::format("service {} {}", service, OneOf({"work", "work", "work", "fail", "stall", "cancel"})));
+    }
+
+    static bool IsOutageReport(const std::string& error)
+    {
+        return std::ranges::any_of(OutageReports, [&](const char* text) { return error.find(text) != error.npos; });
     }
 
     void Do(const std::string& line)
@@ -115,12 +145,16 @@ private:
     }
 
     Driver& driver;
+    bool outages;
     RandomSource chance;
     TimeSpan played;
     std::vector<std::string> recent;
 };
 
-const Command wander("wander", [](Driver& driver, Words& words) { RandomPlayer(driver).Play(words.Duration()); });
+const Command wander("wander", [](Driver& driver, Words& words) {
+    const TimeSpan span = words.Duration();
+    RandomPlayer(driver, words.Skip("outages")).Play(span);
+});
 
 } // namespace
 } // namespace vantor
