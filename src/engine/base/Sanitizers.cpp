@@ -1,10 +1,11 @@
-// The sanitizers ask for these by name; in other builds nothing calls them.
+// What the sanitizers need to tell our faults from those of the system's libraries.
 
-/// Fontconfig keeps its tables behind offsets that the leak checker cannot follow, and the graphics driver is unloaded
-/// before the check.
+#if __has_feature(address_sanitizer)
+
+/// Fontconfig keeps its tables behind offsets that the leak checker cannot follow.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\nleak:<unknown module>\n";
+    return "leak:libfontconfig\n";
 }
 
 extern "C" const char* __lsan_default_options()
@@ -16,3 +17,11 @@ extern "C" const char* __ubsan_default_options()
 {
     return "print_stacktrace=1";
 }
+
+/// The graphics driver stays loaded, or all that it still holds would look lost.
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
+
+#endif
