@@ -3,6 +3,7 @@
 #include "core/definition/IConfig.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/Log.h"
+#include "engine/serial/Codec.h"
 #include "shop/loot/LootTableItemInstance.h"
 #include "vips/VIPManager.h"
 
@@ -12,6 +13,7 @@ namespace vantor {
 namespace {
 
 constexpr int CaseLevels = 4;
+constexpr int LargestCount = 1'000'000'000;
 
 template <class Record>
 std::vector<Record> Listed(const std::map<int, Record>& records)
@@ -29,6 +31,27 @@ Record& Replace(std::map<int, Record>& records, int key, const Args&... args)
 {
     records.erase(key);
     return records.try_emplace(key, args...).first->second;
+}
+
+/// A count at the limit of its type would wrap round with the next reward.
+void BoundCounts(const FieldList& fields)
+{
+    const auto bounded = [](int count) { return std::clamp(count, -LargestCount, LargestCount); };
+    for (const Field& field : fields) {
+        if (int* count = field.As<int>())
+            *count = bounded(*count);
+        else if (auto* watched = field.As<Property<int>>())
+            watched->Set(bounded(watched->Value()));
+        else
+            BoundCounts(field.Fields());
+    }
+}
+
+template <class Record>
+void BoundCounts(std::vector<Record>& records)
+{
+    for (Record& record : records)
+        BoundCounts(FieldsOf(record));
 }
 
 } // namespace
@@ -66,6 +89,9 @@ void LocalModel::RepairAfterLoad()
     if (Upgrades.empty())
         Upgrades = {{Rule::EUpgradeType::SC, {}}, {Rule::EUpgradeType::Fame, {}}};
     std::erase(ActivePerks, nullptr);
+    BoundCounts(FieldsOf(*this));
+    BoundCounts(_serializedMapPlotData);
+    BoundCounts(_serializedBuildingsLevelsData);
 
     PlotDatas.clear();
     BuildingProgress.clear();

@@ -25,6 +25,14 @@ TEST_F(LocalModelTest, WhatAFileLacksIsRepairedAndWhatARecordLacksIsNew)
     EXPECT_TRUE(record->PlotDatas.empty());
 }
 
+TEST_F(LocalModelTest, CountsAtTheLimitLeaveRoomForRewards)
+{
+    const auto file = SaveFormat::FromFile(Json::Parse(R"({"HardCurrency": 2147483647,
+        "_serializedMapPlotData": [{"plotID": 3, "staffLevel": 2147483647}]})"));
+    EXPECT_EQ(file->HardCurrency.Value(), 1'000'000'000);
+    EXPECT_EQ(file->PlotDatas.at(3).staffLevel.Value(), 1'000'000'000);
+}
+
 TEST_F(LocalModelTest, TimeMovesOnlyForBuiltPlotsAndAResetKeepsTheFirst)
 {
     Build(R"({"TimeManager": {}})");
