@@ -33,15 +33,14 @@ Record& Replace(std::map<int, Record>& records, int key, const Args&... args)
     return records.try_emplace(key, args...).first->second;
 }
 
-/// A count at the limit of its type would wrap round with the next reward.
+/// A count at the top of its type would wrap round with the next reward. The bottom is left alone: it marks "none".
 void BoundCounts(const FieldList& fields)
 {
-    const auto bounded = [](int count) { return std::clamp(count, -LargestCount, LargestCount); };
     for (const Field& field : fields) {
         if (int* count = field.As<int>())
-            *count = bounded(*count);
+            *count = std::min(*count, LargestCount);
         else if (auto* watched = field.As<Property<int>>())
-            watched->Set(bounded(watched->Value()));
+            watched->Set(std::min(watched->Value(), LargestCount));
         else
             BoundCounts(field.Fields());
     }
