@@ -35,10 +35,12 @@ int Config::Version() const
     return 0;
 }
 
-BigNumberModel Config::GetBuildingIncome(int templateID, int, int buildingConstructionLevel, const BigNumberModel& fame, int friendsFromFB, bool isTutorial, bool) const
+BigNumberModel Config::GetBuildingIncome(int templateID, int, int buildingConstructionLevel, const BigNumberModel& fame,
+                                         int friendsFromFB, bool isTutorial, bool) const
 {
     const int level = GetBuildingMakeoverLevelForMakeoverPoints(templateID, buildingConstructionLevel, isTutorial);
-    const float makeoverBonus = std::pow(Data().buildingsConstValues.BUILDING_INCOME_MAKEOVER_POINTS_MULTIPLY, std::sqrt(static_cast<float>(level)));
+    const float makeoverBonus = std::pow(Data().buildingsConstValues.BUILDING_INCOME_MAKEOVER_POINTS_MULTIPLY,
+                                         std::sqrt(static_cast<float>(level)));
     const float friendsBonus = GetBoostForOneFriendInPercent() * static_cast<float>(friendsFromFB) / 100 + 1;
     // The one place where a plain rule asks the published config: fame upgrades raise every income.
     const BigNumberModel fameBonus = BigNumberModel(1, 0) + fame * CurrentConfig().GetFameMultiplerForIncome();
@@ -47,19 +49,24 @@ BigNumberModel Config::GetBuildingIncome(int templateID, int, int buildingConstr
     return WithMakeoverBonus(income, makeoverBonus) * friendsBonus * fameBonus;
 }
 
-BigNumberModel Config::GetBuildingIncomeCache(int plotID, int templateID, int buildingLevel, int buildingConstructionLevel, const BigNumberModel& fame, int friendsFromFB, bool away) const
+BigNumberModel Config::GetBuildingIncomeCache(int plotID, int templateID, int buildingLevel,
+                                              int buildingConstructionLevel, const BigNumberModel& fame,
+                                              int friendsFromFB, bool away) const
 {
     if (!away && BuildingIncomeCache.contains(plotID))
         return BuildingIncomeCache[plotID];
-    const BigNumberModel income = Config::GetBuildingIncome(templateID, buildingLevel, buildingConstructionLevel, fame, friendsFromFB, false, away);
+    const BigNumberModel income = Config::GetBuildingIncome(templateID, buildingLevel, buildingConstructionLevel, fame,
+                                                            friendsFromFB, false, away);
     if (!away)
         BuildingIncomeCache[plotID] = income;
     return income;
 }
 
-BigNumberModel Config::GetIncomePerDayForNewBuilding(int templateID, int lvl, const BigNumberModel& fame, int staffLevel, int fbFriendsCount, bool isTutorial) const
+BigNumberModel Config::GetIncomePerDayForNewBuilding(int templateID, int lvl, const BigNumberModel& fame,
+                                                     int staffLevel, int fbFriendsCount, bool isTutorial) const
 {
-    const BigNumberModel income = Config::GetBuildingIncome(templateID, lvl, staffLevel, fame, fbFriendsCount, isTutorial, false);
+    const BigNumberModel income =
+        Config::GetBuildingIncome(templateID, lvl, staffLevel, fame, fbFriendsCount, isTutorial, false);
     return income * (SecondsPerDay / Config::GetBuildingProductionTime(templateID, staffLevel));
 }
 
@@ -83,7 +90,8 @@ int Config::GetStaffRequiredForBuildingAutoIncome(int templateID, int buildingCo
     return next == rows.begin() ? 0 : std::prev(next)->second;
 }
 
-BigNumberModel Config::GetFameMultiplerForNewBuilding(int templateID, int lvl, const BigNumberModel& collectedCash) const
+BigNumberModel Config::GetFameMultiplerForNewBuilding(int templateID, int lvl,
+                                                      const BigNumberModel& collectedCash) const
 {
     const BuildingTemplateRaw& building = Index().Template(templateID);
     const BigNumberModel root = building.FameMultiplerWhenRebuild * BigNumberModel::SQRT(collectedCash, 2);
@@ -96,18 +104,21 @@ float Config::GetFameMultiplerForIncome() const
     return Data().buildingsConstValues.FAME_MULTIPLY_FOR_BUILDING_INCOME;
 }
 
-BigNumberModel Config::GetBonusPrice(const BigNumberModel& lastPrice, int boughtUpgrades, Rule::EUpgradeType upgradeType, Rule::EReqCurr& currency) const
+BigNumberModel Config::GetBonusPrice(const BigNumberModel& lastPrice, int boughtUpgrades,
+                                     Rule::EUpgradeType upgradeType, Rule::EReqCurr& currency) const
 {
     const Rule* rule = Index().FindRule(Rule::ERuleType::Price, upgradeType, boughtUpgrades);
     return rule ? rule->ReqResult(lastPrice, currency, boughtUpgrades) : BigNumberModel::Zero;
 }
 
-int Config::GetBonusPrice(int lastPrice, int boughtUpgrades, Rule::EUpgradeType upgradeType, Rule::EReqCurr& currency) const
+int Config::GetBonusPrice(int lastPrice, int boughtUpgrades, Rule::EUpgradeType upgradeType,
+                          Rule::EReqCurr& currency) const
 {
     return Mantissa(Config::GetBonusPrice(BigNumberModel(lastPrice, 0), boughtUpgrades, upgradeType, currency));
 }
 
-BigNumberModel Config::GetBonusRequirement(const BigNumberModel& lastReqirement, int boughtUpgrades, Rule::EUpgradeType upgradeType, Rule::EReqCurr& currency) const
+BigNumberModel Config::GetBonusRequirement(const BigNumberModel& lastReqirement, int boughtUpgrades,
+                                           Rule::EUpgradeType upgradeType, Rule::EReqCurr& currency) const
 {
     const Rule* rule = Index().FindRule(Rule::ERuleType::Req, upgradeType, boughtUpgrades);
     if (rule && rule->RequirementIsThatSameAsPrice)
@@ -115,9 +126,11 @@ BigNumberModel Config::GetBonusRequirement(const BigNumberModel& lastReqirement,
     return rule ? rule->ReqResult(lastReqirement, currency, boughtUpgrades) : BigNumberModel::Zero;
 }
 
-int Config::GetBonusRequirement(int lastReqirement, int boughtUpgrades, Rule::EUpgradeType upgradeType, Rule::EReqCurr& currency) const
+int Config::GetBonusRequirement(int lastReqirement, int boughtUpgrades, Rule::EUpgradeType upgradeType,
+                                Rule::EReqCurr& currency) const
 {
-    return Mantissa(Config::GetBonusRequirement(BigNumberModel(lastReqirement, 0), boughtUpgrades, upgradeType, currency));
+    return Mantissa(
+        Config::GetBonusRequirement(BigNumberModel(lastReqirement, 0), boughtUpgrades, upgradeType, currency));
 }
 
 std::vector<MapCollectibleData> Config::GetMapCollectibles() const

@@ -48,8 +48,7 @@ std::shared_ptr<IConfig> LoadShipped()
 std::shared_ptr<IConfig> LoadCached()
 {
     Log::Info("Loading local config from file...");
-    const auto config =
-        TryBuild([] { return FromJson<ConfigData>(Json::Parse(DataFolder::Read(CacheFile).value_or(""))); });
+    auto config = TryBuild([] { return FromJson<ConfigData>(Json::Parse(DataFolder::Read(CacheFile).value_or(""))); });
     if (config)
         Log::Info("Loaded local config from file");
     else

@@ -24,7 +24,10 @@ const std::vector<Row>& SortInPlace(std::vector<Row>& rows)
 } // namespace
 
 DefinitionIndex::Building::Building(const BuildingTemplateRaw& raw)
-    : BuildingTemplateRaw(raw), income(raw.Income), makeoverCost(raw.MakeoverCost), staffCost(raw.StaffCost),
+    : BuildingTemplateRaw(raw),
+      income(raw.Income),
+      makeoverCost(raw.MakeoverCost),
+      staffCost(raw.StaffCost),
       staffActivationCost(raw.StaffActivationCost)
 {
 }
@@ -70,7 +73,9 @@ const Rule* DefinitionIndex::FindRule(Rule::ERuleType kind, Rule::EUpgradeType l
     for (auto rule = rules.rbegin(); rule != rules.rend(); ++rule)
         if (rule->RuleType == kind && rule->UpgradeType == line && rule->RuleOrder <= step)
             return &*rule;
-    const char* const name = kind == Rule::ERuleType::Req ? "requirement" : kind == Rule::ERuleType::Price ? "price" : "bonus";
+    const char* const name = kind == Rule::ERuleType::Req     ? "requirement"
+                             : kind == Rule::ERuleType::Price ? "price"
+                                                              : "bonus";
     Log::Error("Cannot find {} rule type {} on level {}", name, NameOf(line), step);
     return nullptr;
 }

@@ -93,15 +93,30 @@ bool IConfig::IsCommandCentre(int templateID) const
     return BuildingExists(templateID) && GetNameForNewBuilding(templateID) == CommandCentreName;
 }
 
-EBuildingCategory IConfig::GetBuildingCategory(int templateID) const { return index->Template(templateID).Category; }
+EBuildingCategory IConfig::GetBuildingCategory(int templateID) const
+{
+    return index->Template(templateID).Category;
+}
 
-EBuildingQuality IConfig::GetRarityForNewBuilding(int templateID) const { return index->Template(templateID).Quality; }
+EBuildingQuality IConfig::GetRarityForNewBuilding(int templateID) const
+{
+    return index->Template(templateID).Quality;
+}
 
-const std::string& IConfig::GetNameForNewBuilding(int templateID) const { return index->Template(templateID).ID; }
+const std::string& IConfig::GetNameForNewBuilding(int templateID) const
+{
+    return index->Template(templateID).ID;
+}
 
-const std::string& IConfig::GetLockitNameForBuilding(int templateID) const { return index->Template(templateID).Name; }
+const std::string& IConfig::GetLockitNameForBuilding(int templateID) const
+{
+    return index->Template(templateID).Name;
+}
 
-const std::string& IConfig::GetBuildingNameLockitByTemplateId(int templateID) const { return GetLockitNameForBuilding(templateID); }
+const std::string& IConfig::GetBuildingNameLockitByTemplateId(int templateID) const
+{
+    return GetLockitNameForBuilding(templateID);
+}
 
 int IConfig::GetTemplateIDForName(std::string_view buildingName) const
 {
@@ -126,9 +141,15 @@ std::vector<int> IConfig::GetTemplateBuildingIDForRarity(EBuildingQuality rarity
     return templateIDs;
 }
 
-BigNumberModel IConfig::GetPriceForBuildNewBuilding(int templateID) const { return BigNumberModel(index->Template(templateID).ExchangeCost); }
+BigNumberModel IConfig::GetPriceForBuildNewBuilding(int templateID) const
+{
+    return BigNumberModel(index->Template(templateID).ExchangeCost);
+}
 
-int IConfig::PlotCount() const { return ConfigData::PLOT_COUNT; }
+int IConfig::PlotCount() const
+{
+    return ConfigData::PLOT_COUNT;
+}
 
 BigNumberModel IConfig::GetPriceForPlotUnlock(int mapSpotID) const
 {
@@ -154,32 +175,53 @@ int IConfig::GetDefaultBuildingIdForPlot(int mapSpotID) const
     return plot->DefaultBuildingTemplateID;
 }
 
-int IConfig::GetBuildingMakeoverLevelForMakeoverPoints(int templateID, int points, bool isTutorial) const { return MakeoverRung(*this, templateID, points, isTutorial).level; }
+int IConfig::GetBuildingMakeoverLevelForMakeoverPoints(int templateID, int points, bool isTutorial) const
+{
+    return MakeoverRung(*this, templateID, points, isTutorial).level;
+}
 
-int IConfig::GetPointForNextMakeoverLevel(int templateID, int points, bool isTutorial) const { return MakeoverRung(*this, templateID, points, isTutorial).next; }
+int IConfig::GetPointForNextMakeoverLevel(int templateID, int points, bool isTutorial) const
+{
+    return MakeoverRung(*this, templateID, points, isTutorial).next;
+}
 
-int IConfig::GetPointForPreviousMakeoverLevel(int templateID, int points, bool isTutorial) const { return MakeoverRung(*this, templateID, points, isTutorial).previous; }
+int IConfig::GetPointForPreviousMakeoverLevel(int templateID, int points, bool isTutorial) const
+{
+    return MakeoverRung(*this, templateID, points, isTutorial).previous;
+}
 
-int IConfig::GetBuildingStaffLevelForStaffPoints(int points, bool isTutorial) const { return StaffRung(*this, points, isTutorial).level; }
+int IConfig::GetBuildingStaffLevelForStaffPoints(int points, bool isTutorial) const
+{
+    return StaffRung(*this, points, isTutorial).level;
+}
 
-int IConfig::GetPointForNextStaffLevel(int points, bool isTutorial) const { return StaffRung(*this, points, isTutorial).next; }
+int IConfig::GetPointForNextStaffLevel(int points, bool isTutorial) const
+{
+    return StaffRung(*this, points, isTutorial).next;
+}
 
-int IConfig::GetPointForPreviousStaffLevel(int points, bool isTutorial) const { return StaffRung(*this, points, isTutorial).previous; }
+int IConfig::GetPointForPreviousStaffLevel(int points, bool isTutorial) const
+{
+    return StaffRung(*this, points, isTutorial).previous;
+}
 
-BigNumberModel IConfig::GetPriceForBuildingUpgrade(EBuildingUpgradeMode mode, int templateID, int fromLevel, const std::optional<BigNumberModel>& lastPrice) const
+BigNumberModel IConfig::GetPriceForBuildingUpgrade(EBuildingUpgradeMode mode, int templateID, int fromLevel,
+                                                   const std::optional<BigNumberModel>& lastPrice) const
 {
     constexpr int StaffAlwaysGrowsFrom = 50;
     const DefinitionIndex::Building& building = index->Template(templateID);
     const BuildingsConstValues& constants = data->buildingsConstValues;
 
     if (mode == EBuildingUpgradeMode::Construction) {
-        const PriceCurve curve{building.makeoverCost, constants.BUILDING_MAKEOVER_COST_MUL_CONST, constants.BUILDING_MAKEOVER_COST_SUB_CONST};
+        const PriceCurve curve{building.makeoverCost, constants.BUILDING_MAKEOVER_COST_MUL_CONST,
+                               constants.BUILDING_MAKEOVER_COST_SUB_CONST};
         return fromLevel == 1 ? curve.base : curve.At(fromLevel, lastPrice);
     }
     if (mode == EBuildingUpgradeMode::Stuff) {
         if (fromLevel == 0)
             return building.staffActivationCost;
-        const PriceCurve curve{building.staffCost, constants.BUILDING_STAFF_COST_MUL_CONST, constants.BUILDING_STAFF_COST_SUB_CONST};
+        const PriceCurve curve{building.staffCost, constants.BUILDING_STAFF_COST_MUL_CONST,
+                               constants.BUILDING_STAFF_COST_SUB_CONST};
         return fromLevel >= StaffAlwaysGrowsFrom ? curve.After(lastPrice) : curve.At(fromLevel, lastPrice);
     }
     return BigNumberModel::Zero;
@@ -204,7 +246,8 @@ int IConfig::GetPriceForStaffDiffHC(int diff, int playerHC) const
     if (diff == 1 || shares.empty())
         return staff.BaseHCPerStaffLevelUpgrade;
     const float share = shares[std::min<std::size_t>(diff - 2, shares.size() - 1)];
-    return std::max(staff.BaseHCPerStaffLevelUpgrade, SaturatingCast<int>(std::ceil(share * static_cast<float>(playerHC))));
+    return std::max(staff.BaseHCPerStaffLevelUpgrade,
+                    SaturatingCast<int>(std::ceil(share * static_cast<float>(playerHC))));
 }
 
 int IConfig::GetBlueprintsRequiredForBuildingLevel(int level) const
@@ -225,7 +268,8 @@ int IConfig::GetIncomeBonusFromBuildingLevel(int level) const
     if (index->blueprintsByLevel.empty())
         ThrowUndefined("blueprint levels");
     const BlueprintsDataRaw& highest = index->blueprintsByLevel.rbegin()->second;
-    return SaturatingCast<int>(highest.IncomeBonus + (static_cast<double>(level) - highest.ForLevel) * BonusPerUnlistedLevel);
+    return SaturatingCast<int>(highest.IncomeBonus +
+                               (static_cast<double>(level) - highest.ForLevel) * BonusPerUnlistedLevel);
 }
 
 } // namespace vantor

@@ -15,7 +15,8 @@ constexpr int LastPeak = 5000;
 
 BigNumberModel Rounded(double digits, std::int64_t zeros)
 {
-    return BigNumberModel(SaturatingCast<int>(std::nearbyint(static_cast<float>(digits))), 0) * BigNumberModel(1, zeros);
+    return BigNumberModel(SaturatingCast<int>(std::nearbyint(static_cast<float>(digits))), 0) *
+           BigNumberModel(1, zeros);
 }
 
 /// At fifteen digits, so that a power that falls a hair short of 10,000 counts as reaching it.
@@ -27,7 +28,9 @@ int DecimalExponent(double value)
 BigNumberModel RoundFigure(double cards)
 {
     const int exponent = DecimalExponent(cards);
-    const int zeros = exponent >= OneDigitFromExponent ? exponent : exponent >= ThreeDigitsFromExponent ? exponent - 2 : 0;
+    const int zeros = exponent >= OneDigitFromExponent      ? exponent
+                      : exponent >= ThreeDigitsFromExponent ? exponent - 2
+                                                            : 0;
     return Rounded(cards / std::pow(10.0, zeros), zeros);
 }
 
@@ -48,8 +51,10 @@ BigNumberModel CompletePeak(ResetMapParameters& exchange, int id)
     if (peaks.empty() || id > LastPeak)
         ThrowUndefined(fmt::format("fame peak {}", id));
 
-    const BigNumberModel previous(FieldOr(FindRow(peaks, &FamePeak::ID, id - 1), &FamePeak::PCNeeded, peaks.back().PCNeeded));
-    const BigNumberModel needed = exchange.PeakMultiplerNextValue * previous + BigNumberModel(exchange.PeakAddToNextValue);
+    const BigNumberModel previous(
+        FieldOr(FindRow(peaks, &FamePeak::ID, id - 1), &FamePeak::PCNeeded, peaks.back().PCNeeded));
+    const BigNumberModel needed =
+        exchange.PeakMultiplerNextValue * previous + BigNumberModel(exchange.PeakAddToNextValue);
     peaks.push_back({id, needed.ToString()});
     return BigNumberModel(peaks.back().PCNeeded);
 }

@@ -6,7 +6,7 @@ namespace vantor::TranslatedTimeFormat {
 
 std::string HM(TimeSpan ts, bool showHourIfZero)
 {
-    const std::string minutes = fmt::format("{:02}{} ", ts.Minutes(), GetTextOrReturnKeyFromLockit(MINUTES));
+    std::string minutes = fmt::format("{:02}{} ", ts.Minutes(), GetTextOrReturnKeyFromLockit(MINUTES));
     if (ts.Hours() <= 0 && !showHourIfZero)
         return minutes;
     return fmt::format("{}{} {}", ts.Hours(), GetTextOrReturnKeyFromLockit(HOURS), minutes);

@@ -31,8 +31,8 @@ private:
 
     void OnEnable() override
     {
-        registration =
-            BuildingLevelData::NewBuildingLevel.Subscribe([this](int id, int level) { AddAnimationtoQueue(id, level); });
+        registration = BuildingLevelData::NewBuildingLevel.Subscribe(
+            [this](int id, int level) { AddAnimationtoQueue(id, level); });
     }
 
     void AddAnimationtoQueue(int templateID, int unlockedLevel)

@@ -16,7 +16,10 @@ PerkBuilder& PerkBuilder::SetCollectibleRewardsIncrease(ECollectibleType type, f
     return Lose(EPerkType::PickupCooldown).Gain(EPerkType::PickupReward);
 }
 
-PerkBuilder& PerkBuilder::ExpireTimeDuration(TimeSpan duration) { return Set(ExpireTime, TimeManager::GetNow() + duration); }
+PerkBuilder& PerkBuilder::ExpireTimeDuration(TimeSpan duration)
+{
+    return Set(ExpireTime, TimeManager::GetNow() + duration);
+}
 
 PerkBuilder& PerkBuilder::SpecyficBuildings(std::vector<int> buildingsTemplateID)
 {
@@ -24,9 +27,15 @@ PerkBuilder& PerkBuilder::SpecyficBuildings(std::vector<int> buildingsTemplateID
     return Concerning(EConcerningType::SpecificBuildings);
 }
 
-PerkBuilder& PerkBuilder::Gain(EPerkType effect) { return Set(PerkType, EPerkType(int(PerkType) | int(effect))); }
+PerkBuilder& PerkBuilder::Gain(EPerkType effect)
+{
+    return Set(PerkType, EPerkType(int(PerkType) | int(effect)));
+}
 
-PerkBuilder& PerkBuilder::Lose(EPerkType effect) { return Set(PerkType, EPerkType(int(PerkType) & ~int(effect))); }
+PerkBuilder& PerkBuilder::Lose(EPerkType effect)
+{
+    return Set(PerkType, EPerkType(int(PerkType) & ~int(effect)));
+}
 
 PerkBuilder& PerkBuilder::Discount(EPerkType currency, float share)
 {
@@ -35,6 +44,9 @@ PerkBuilder& PerkBuilder::Discount(EPerkType currency, float share)
     return Gain(currency, BonusPriceMultiplier, share);
 }
 
-PerkBuilder& PerkBuilder::WorksAlso(EPerksWorkingMode mode) { return Set(PerkWorkingMode, EPerksWorkingMode(int(PerkWorkingMode) | int(mode))); }
+PerkBuilder& PerkBuilder::WorksAlso(EPerksWorkingMode mode)
+{
+    return Set(PerkWorkingMode, EPerksWorkingMode(int(PerkWorkingMode) | int(mode)));
+}
 
 } // namespace vantor

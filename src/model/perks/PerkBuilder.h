@@ -12,7 +12,10 @@ public:
     PerkBuilder& IncomeMultiplier(float factor) { return Gain(EPerkType::Income, IncomeValueMultiplier, factor); }
     PerkBuilder& TimeReduce(float share) { return Gain(EPerkType::Time, ProductionTimeReduce, share); }
     PerkBuilder& FameIncrease(float share) { return Gain(EPerkType::Fame, FameValueMultiplier, share); }
-    PerkBuilder& ExperienceMultiplier(float share) { return Gain(EPerkType::Experience, ExperienceValueMultiplier, share); }
+    PerkBuilder& ExperienceMultiplier(float share)
+    {
+        return Gain(EPerkType::Experience, ExperienceValueMultiplier, share);
+    }
     PerkBuilder& RemoveStaffRequirement() { return Gain(EPerkType::RemoveStaffRequirement); }
 
     /// These two share their value, so each replaces the other.

@@ -82,7 +82,9 @@ PerkPtr CreateUpgradePerk(Rule::EBonusType upgradeType, float value)
     return perk.Named(EPerkName::UpgradeToResetMap).WorksAlways().InfinityExpireTime().AllBuildings().Build();
 }
 
-PerkPtr CreateDebugConsolePerk(int type, float incomeMultiplier, float timeReduce, float fameIncrease, EConcerningType concerningType, std::optional<TimeSpan> duration, std::vector<int> buildingsConcerned, bool infinity)
+PerkPtr CreateDebugConsolePerk(int type, float incomeMultiplier, float timeReduce, float fameIncrease,
+                               EConcerningType concerningType, std::optional<TimeSpan> duration,
+                               std::vector<int> buildingsConcerned, bool infinity)
 {
     PerkBuilder perk;
     if (type & static_cast<int>(EPerkType::Income))
@@ -96,7 +98,9 @@ PerkPtr CreateDebugConsolePerk(int type, float incomeMultiplier, float timeReduc
         perk.Concerning(concerningType);
     else
         perk.SpecyficBuildings(std::move(buildingsConcerned));
-    return (infinity || !duration ? perk.InfinityExpireTime() : perk.ExpireTimeDuration(*duration)).WorksAlways().Build();
+    return (infinity || !duration ? perk.InfinityExpireTime() : perk.ExpireTimeDuration(*duration))
+        .WorksAlways()
+        .Build();
 }
 
 } // namespace vantor::PerkFactory

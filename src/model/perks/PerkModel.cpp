@@ -30,14 +30,18 @@ std::string ExpiryText(DateTime expiry)
     if (expiry == DateTime::Max())
         return "infinity";
     const TimeSpan time = expiry.TimeOfDay();
-    return fmt::format("to {:02}.{:02}.{:04} {:02}:{:02}:{:02}", expiry.Day(), expiry.Month(), expiry.Year(), time.Hours(), time.Minutes(), time.Seconds());
+    return fmt::format("to {:02}.{:02}.{:04} {:02}:{:02}:{:02}", expiry.Day(), expiry.Month(), expiry.Year(),
+                       time.Hours(), time.Minutes(), time.Seconds());
 }
 
 } // namespace
 
 std::string PerkModel::ToString() const
 {
-    return fmt::format("Type: {} | income multiplier {}, production time reduce {}%, perk concerning {}{}. Perk works {}", EffectsText(*this), IncomeValueMultiplier, ProductionTimeReduce * 100, NameOf(ConcerningType), BuildingsText(BuildingsConcerned), ExpiryText(ExpireTime));
+    return fmt::format(
+        "Type: {} | income multiplier {}, production time reduce {}%, perk concerning {}{}. Perk works {}",
+        EffectsText(*this), IncomeValueMultiplier, ProductionTimeReduce * 100, NameOf(ConcerningType),
+        BuildingsText(BuildingsConcerned), ExpiryText(ExpireTime));
 }
 
 } // namespace vantor

@@ -16,9 +16,16 @@ constexpr std::string_view REQUIREMENT_AS_PRICE = "PRICE";
 template <class Value>
 using Word = std::pair<std::string_view, Value>;
 
-constexpr Word<Rule::EUpgradeType> Lines[] = {{"SCUpgrade", Rule::EUpgradeType::SC}, {"FameUpgrade", Rule::EUpgradeType::Fame}, {"Boost1", Rule::EUpgradeType::Boost1}, {"Boost2", Rule::EUpgradeType::Boost2}, {"Boost3", Rule::EUpgradeType::Boost3}};
-constexpr Word<Rule::EBonusType> Bonuses[] = {{"IncomeMul", Rule::EBonusType::Income}, {"ReduceTime", Rule::EBonusType::TimeReduce}, {"FameBonus", Rule::EBonusType::Fame}};
-constexpr Word<Rule::EEquation> Operators[] = {{"+", Rule::EEquation::Add}, {"*", Rule::EEquation::Mul}, {"^", Rule::EEquation::Pow}};
+constexpr Word<Rule::EUpgradeType> Lines[] = {{"SCUpgrade", Rule::EUpgradeType::SC},
+                                              {"FameUpgrade", Rule::EUpgradeType::Fame},
+                                              {"Boost1", Rule::EUpgradeType::Boost1},
+                                              {"Boost2", Rule::EUpgradeType::Boost2},
+                                              {"Boost3", Rule::EUpgradeType::Boost3}};
+constexpr Word<Rule::EBonusType> Bonuses[] = {{"IncomeMul", Rule::EBonusType::Income},
+                                              {"ReduceTime", Rule::EBonusType::TimeReduce},
+                                              {"FameBonus", Rule::EBonusType::Fame}};
+constexpr Word<Rule::EEquation> Operators[] = {
+    {"+", Rule::EEquation::Add}, {"*", Rule::EEquation::Mul}, {"^", Rule::EEquation::Pow}};
 
 template <class Value, std::size_t Count>
 std::optional<Value> Lookup(const Word<Value> (&words)[Count], std::string_view text)

@@ -11,7 +11,9 @@ namespace vantor {
 bool BuildingTemplateRaw::operator==(const BuildingTemplateRaw& other) const
 {
     const auto compared = [](const BuildingTemplateRaw& b) {
-        return std::tie(b.ID, b.TemplateID, b.Name, b.Category, b.Quality, b.ExchangeCost, b.Income, b.ProductionTime, b.MakeoverCost, b.StaffCost, b.StaffActivationCost, b.IsInDB, b.BaseHCStaffActivationCost, b.AdditionalHCStaffActivationCost);
+        return std::tie(b.ID, b.TemplateID, b.Name, b.Category, b.Quality, b.ExchangeCost, b.Income, b.ProductionTime,
+                        b.MakeoverCost, b.StaffCost, b.StaffActivationCost, b.IsInDB, b.BaseHCStaffActivationCost,
+                        b.AdditionalHCStaffActivationCost);
     };
     return compared(*this) == compared(other);
 }
