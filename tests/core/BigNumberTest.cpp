@@ -42,7 +42,7 @@ TEST(BigNumberTest, ArithmeticTruncatesAndNeverLeavesAnExponentOnZero)
         {Number(900'000'000'000'000'005, 0) + Number(200'000'000'000'000'000, 0), "110000000000000000;1"},
         {full + Number(999'999'999, 1), "123456789012345678;20"},
         {Number("2 cc") - Number("3 cc"), "0;0"},
-        {full - full, "0;0"},
+        {full - BigNumberModel(full), "0;0"},
         {full * -1.0, "0;0"},
         {full * Number::Zero, "0;0"},
         {Number(5, 3) / 10, "0;0"},

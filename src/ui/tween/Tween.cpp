@@ -14,7 +14,7 @@ namespace {
 template <class T, class Rule>
 T EachComponent(T a, T b, Rule rule)
 {
-    using Components = std::array<float, sizeof(T) / sizeof(float)>;
+    using Components = std::array<float, sizeof(T) / sizeof(float)>; // NOLINT(bugprone-sizeof-expression)
     auto result = std::bit_cast<Components>(a);
     std::ranges::transform(result, std::bit_cast<Components>(b), result.begin(), rule);
     return std::bit_cast<T>(result);

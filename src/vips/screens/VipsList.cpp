@@ -171,7 +171,7 @@ Routine VipsList::UpdateSize()
     co_await NextFrame();
     Grid& grid = spawnRoot->Require<Grid>();
     ScrollView& view = GetNode().Require<ScrollView>();
-    const auto rows = static_cast<float>((std::ssize(Panels()) + PanelsCountInRow() - 1) / PanelsCountInRow());
+    const auto rows = (std::ssize(Panels()) + PanelsCountInRow() - 1) / PanelsCountInRow();
     grid.fitHeight = false;
     spawnRoot->SetSize({spawnRoot->Size().x, (grid.cell.y + Gap) * rows + EndMargins});
     Log::Info("Vips grid size {}, verticalPos {}", spawnRoot->Size().y, 1 - view.Position());
