@@ -15,6 +15,8 @@ namespace vantor {
 namespace {
 
 constexpr std::string_view FlyingIcons = "5";
+/// More than play can earn at once; the experience in a damaged save could be worth millions.
+constexpr int MostLevelsAtOnce = 100;
 
 float Fill(int experience, int required)
 {
@@ -88,7 +90,7 @@ void ExperienceManager::CheckLevel(int experience)
     const int levels = required > 0 ? (experience - 1) / required : 1;
     CurrentModel().Experience -= levels * required;
     CurrentModel().LastLevelExperience.Set(required);
-    for (int i = 0; i < levels; ++i)
+    for (int i = 0; i < std::min(levels, MostLevelsAtOnce); ++i)
         LevelUp();
 }
 
