@@ -4,7 +4,7 @@
 set -euo pipefail
 build=$1
 dynalite=$build/../dynalite
-[[ -d $dynalite/node_modules/dynalite ]] || npm install --silent --ignore-scripts --prefix "$dynalite" dynalite@4
+[[ -d $dynalite/node_modules/dynalite ]] || npm install --loglevel error --ignore-scripts --prefix "$dynalite" dynalite@4
 
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 node "$dynalite/node_modules/.bin/dynalite" --host 127.0.0.1 --port "$port" --createTableMs 0 >/dev/null &
