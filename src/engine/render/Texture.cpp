@@ -10,6 +10,7 @@
 #include <SDL_render.h>
 
 #include <algorithm>
+#include <deque>
 #include <mutex>
 #include <utility>
 
@@ -17,6 +18,8 @@ namespace vantor {
 namespace {
 
 constexpr double StaleAfterSeconds = 1;
+/// A frame starts no upload once it has sent this much.
+constexpr std::size_t UploadBytesPerFrame = 1 << 20;
 
 struct Decoded {
     std::weak_ptr<Texture> texture;
@@ -29,7 +32,9 @@ struct Shelf {
     std::size_t bytesOnDevice = 0;
     int decoding = 0;
     std::mutex mutex;
-    std::vector<Decoded> decoded;
+    std::deque<Decoded> decoded;
+    std::int64_t uploadFrame = 0;
+    std::size_t bytesThisFrame = 0;
 };
 
 // Never destroyed, because static sprites hold textures until the program has ended.
@@ -135,18 +140,27 @@ void Texture::Request(TextureVariant variant)
     });
 }
 
+std::size_t Texture::UploadNextDecoded()
+{
+    std::unique_lock lock(shelf.mutex);
+    if (shelf.decoded.empty())
+        return 0;
+    const Decoded result = std::move(shelf.decoded.front());
+    shelf.decoded.pop_front();
+    lock.unlock();
+    --shelf.decoding;
+    if (const auto texture = result.texture.lock())
+        texture->copies[result.variant.Index()].Upload(result.pixels);
+    return result.pixels.pixels.size() * 4;
+}
+
+// A screen's pages tend to arrive together, and uploading them all at once would stall the frame.
 void Texture::UploadDecoded()
 {
-    std::vector<Decoded> arrived;
-    {
-        const std::lock_guard lock(shelf.mutex);
-        arrived.swap(shelf.decoded);
-    }
-    for (const Decoded& result : arrived) {
-        --shelf.decoding;
-        if (const auto texture = result.texture.lock())
-            texture->copies[result.variant.Index()].Upload(result.pixels);
-    }
+    if (std::exchange(shelf.uploadFrame, Time::Frame) != Time::Frame)
+        shelf.bytesThisFrame = 0;
+    for (std::size_t bytes = 1; bytes > 0 && shelf.bytesThisFrame < UploadBytesPerFrame; shelf.bytesThisFrame += bytes)
+        bytes = UploadNextDecoded();
 }
 
 SDL_Texture* Texture::Acquire(TextureVariant variant)
@@ -168,7 +182,8 @@ void Texture::FinishLoading()
 {
     for (Worker& decoder : Decoders())
         decoder.WaitUntilIdle(std::chrono::minutes(1));
-    UploadDecoded();
+    while (UploadNextDecoded() > 0) {
+    }
 }
 
 void Texture::ReleaseStale(std::size_t budget)

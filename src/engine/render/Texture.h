@@ -63,6 +63,8 @@ private:
     };
 
     void Request(TextureVariant variant);
+    /// Gives the size in bytes, or 0 when nothing was waiting.
+    static std::size_t UploadNextDecoded();
     static void UploadDecoded();
 
     std::string file;
