@@ -2,10 +2,10 @@
 
 #if __has_feature(address_sanitizer)
 
-/// Fontconfig keeps its tables behind offsets that the leak checker cannot follow.
+/// Fontconfig keeps its tables behind offsets that the leak checker cannot follow, and D-Bus keeps a buffer.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\n";
+    return "leak:libdbus\nleak:libfontconfig\n";
 }
 
 extern "C" const char* __lsan_default_options()
