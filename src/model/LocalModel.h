@@ -43,6 +43,8 @@ public:
 
     // Timed events.
     Property<int> ResetCounter;
+    /// The number of the last reset whose summary paid for sharing; the reward is once a reset.
+    int SharedResetNumber = 0;
     Property<int> PartyTimeCounterFromLastReset;
     Property<int> AllPartyTimesCounter;
     DateTime LastPartyTime;
@@ -123,7 +125,7 @@ public:
 
     VANTOR_FIELDS(ID, OldID, LastSaveTime, SoftCurrency, HardCurrency, Clients, Experience, ExperienceLevel,
                   LastLevelExperience, PlatinumCards, AllPlatinumCards, CurrentMap, VisitedMapCounter, UnlockedCities,
-                  SummaryConstructionLvl, SummaryStuffLvl, RebuildedBuilding, ResetCounter,
+                  SummaryConstructionLvl, SummaryStuffLvl, RebuildedBuilding, ResetCounter, SharedResetNumber,
                   PartyTimeCounterFromLastReset, AllPartyTimesCounter, LastPartyTime, ShootingDayExpiredTime,
                   ShootingDayLastFreeBoost, ArrowCounterForShootingDay, TimeBrandDealActiveTo,
                   TimeBrandDealNotAvailableTill, ActiveBrandDealType, LastDoubleUpped, VanityCaseLv1Amount,

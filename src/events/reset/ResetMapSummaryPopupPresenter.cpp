@@ -59,7 +59,8 @@ void ResetMapSummaryPopupPresenter::FillPopup(std::optional<ResetMapData> record
     resetMapData = std::move(record);
     if (!resetMapData)
         Log::Warning("Invalid input data to fill Reset Map Summary popup presenter");
-    shareButton->SetActive(resetMapData.has_value());
+    // A player who quits at the summary comes back to the same reset, and has been paid for it.
+    shareButton->SetActive(resetMapData && resetMapData->ResetMapCounter != CurrentModel().SharedResetNumber);
     PlaySound(ECommonSounds::OpenSectionOfMenuSound);
     fields.Show(resetMapData.value_or(ResetMapData::Of(CurrentModel())), "Prefabs/Art/Mentor");
     ReportReset(CurrentModel());
@@ -78,6 +79,7 @@ void ResetMapSummaryPopupPresenter::Share()
     const int reward = CurrentConfig().GetShareHCReward();
     shareOverlay->PrepareForScreenshot(resetMapData.value());
     CurrentModel().HardCurrency += reward;
+    CurrentModel().SharedResetNumber = resetMapData->ResetMapCounter;
     CollectedResourcesManager::Instance().Collect(ECollectedResource::HARD_CURRENCY, std::to_string(reward),
                                                   shareButton->WorldPosition());
     shareButton->SetActive(false);

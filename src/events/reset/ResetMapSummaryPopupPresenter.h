@@ -13,7 +13,7 @@ class ResetMapSummaryPopupPresenter final : public PopupOf<EPopupsType::ResetMap
 public:
     /// Without a record it shows the player as they are now, and has nothing to share.
     void FillPopup(std::optional<ResetMapData> record);
-    /// Pays once, whatever becomes of the picture.
+    /// Pays once for each reset, whatever becomes of the picture, and also after a restart.
     void Share();
     void VipUpgrade();
 
