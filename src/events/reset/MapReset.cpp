@@ -71,6 +71,9 @@ void ModelManager::ResetBuildingsOnMap()
         plot.lastUpdateCostForMakeover.reset();
     }
     Model().ResetBuildingProgress();
+    // The sums follow the plots, so that what watches them sees the empty city.
+    Model().SummaryConstructionLvl.Set(0);
+    Model().SummaryStuffLvl.Set(0);
 }
 
 } // namespace vantor
