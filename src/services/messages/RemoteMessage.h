@@ -50,6 +50,7 @@ private:
     };
 
     void AddButton(const MessageButton& button);
+    void FitButtons() const;
 
     Content content;
     Sprite picture;
