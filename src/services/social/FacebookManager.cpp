@@ -88,11 +88,13 @@ void FacebookManager::AuthCallback()
     RefreshGiftsFromFriends();
 }
 
+// The gifts of an account that has gone cannot be opened, so they are not shown either.
 void FacebookManager::FacebookLogout()
 {
     network->LogOut();
     Friends.clear();
     IsLoggedIn.Set(false);
+    ShowGiftsOf({});
 }
 
 void FacebookManager::GetFriendsPlayingThisGame()
