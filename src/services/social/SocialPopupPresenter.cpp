@@ -3,6 +3,7 @@
 #include "engine/render/Image.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Prefab.h"
+#include "engine/text/RichText.h"
 #include "engine/text/Text.h"
 #include "model/ModelManager.h"
 #include "services/social/FacebookManager.h"
@@ -30,7 +31,8 @@ public:
     {
         person = shown;
         IsSendTab = isSendTab;
-        NameLabel->Set(shown.Name);
+        // A name is chosen by someone else, and shown as written.
+        NameLabel->Set(EscapeRichText(shown.Name));
         buttonLabel->Set(GetTextFromLockit(isSendTab ? "SOCIAL_SEND" : "SOCIAL_OPEN"));
     }
 
