@@ -1,5 +1,7 @@
+#include "engine/render/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/serial/Resources.h"
+#include "engine/text/Text.h"
 #include "events/shooting/ShootingDayManager.h"
 #include "map/MapModel.h"
 #include "model/ModelManager.h"
@@ -10,6 +12,7 @@
 #include "tutorial/highlights/TutorialComponent.h"
 #include "tutorial/requirements/TutorialRequirements.h"
 #include "tutorial/steps/ITutorialStep.h"
+#include "tutorial/story/StorySpawner.h"
 #include "ui/UIManager.h"
 
 #include <set>
@@ -231,6 +234,38 @@ TEST_F(TutorialTest, AGatedFingerPlaysOnceAndTheFirstOfTwoNamesakesCounts)
     CurrentModel().SoftCurrency.Set({10, 0});
     Step();
     EXPECT_FALSE(Shows("TutorialFinger"));
+}
+
+// The player's lines are written once for each gender; a guest who is a VIP is drawn as one for the whole dialog.
+TEST_F(TutorialTest, AStoryFormsThePlayersKeysAfreshEachTimeItIsTold)
+{
+    LoadSteps(R"([{"StepName": "S", "Type": "Story", "Dialogs": [
+                     {"WhoSay": "Mentor", "DialogText": "LINE_1"}, {"WhoSay": "Vip", "DialogText": "LINE_2"},
+                     {"WhoSay": "Me", "DialogText": "LINE_3"}]}])");
+    CurrentModel().IsPlayerFemale.Set(true);
+    const auto said = [this](std::string_view who) {
+        return scene->Root().Find(who)->Find("Line")->Get<Text>()->Value();
+    };
+    for (int telling = 0; telling < 2; ++telling) {
+        if (telling == 0) {
+            StartAt("S");
+        } else {
+            Manager().RunTutorialStep("S");
+            Wait(2.5f);
+        }
+        EXPECT_EQ(said("Guest"), "LINE_1");
+        EXPECT_EQ(scene->Root().Find("Guest")->Find("Figure")->Get<Image>()->sprite, Sprite::Find("people/story/vip"));
+        for (const auto& [who, line] : {std::pair("Guest", "LINE_2"), std::pair("Hero", "LINE_3_FEMALE")}) {
+            Manager().StorySpawner->TapToContinueClicked();
+            Wait(1);
+            EXPECT_EQ(said(who), line);
+        }
+        Wait(2);
+        ASSERT_TRUE(Shows("StoryOk"));
+        Manager().StorySpawner->ButtonClick();
+        Wait(1);
+        EXPECT_FALSE(UIManager::Instance().DialogueVisible.Value());
+    }
 }
 
 TEST_F(TutorialTest, AHighlightComesBackWithItsNodeUnlessItWasStopped)
