@@ -88,6 +88,10 @@ void LocalModel::RepairAfterLoad()
     if (Upgrades.empty())
         Upgrades = {{Rule::EUpgradeType::SC, {}}, {Rule::EUpgradeType::Fame, {}}};
     std::erase(ActivePerks, nullptr);
+    // A save without its first start would count the player's days from year 1; its last save is the best guess.
+    if (DeltaDNAParam.GameStartedTime == DateTime::Min())
+        DeltaDNAParam.GameStartedTime =
+            LastSaveTime.Value() != DateTime::Min() ? LastSaveTime.Value() : DeviceClock::Now();
     BoundCounts(FieldsOf(*this));
     BoundCounts(_serializedMapPlotData);
     BoundCounts(_serializedBuildingsLevelsData);

@@ -17,6 +17,9 @@ TEST_F(LocalModelTest, WhatAFileLacksIsRepairedAndWhatARecordLacksIsNew)
     EXPECT_EQ(file->lastTimeDailyTaken.Value(), now.AddYears(-1));
     EXPECT_EQ(file->Upgrades.size(), 2);
     EXPECT_EQ(file->PlotDatas.at(3).staffLevel.Value(), 2);
+    EXPECT_EQ(file->DeltaDNAParam.GameStartedTime, now);
+    const auto saved = SaveFormat::FromFile(Json::Parse(R"({"LastSaveTime": "2026-03-01T10:00:00"})"));
+    EXPECT_EQ(saved->DeltaDNAParam.GameStartedTime, DateTime::Of(2026, 3, 1, 10));
 
     const auto record = SaveFormat::FromRecord(Json::Object({{"ID", "someone"}}));
     EXPECT_EQ(record->ActualTutorialStep, "TUT_RC6_Step0");
