@@ -18,6 +18,7 @@ def template(city):
                        "children": [{"name": name, "Image": image}]})
         tracks |= {f"{name}.{track}": keys for track, keys in actor.tracks.items()}
     return {"name": city.name, "CrossroadsOnMap": {"root": "Crossroad0"},
+            "PaparazziRoutes": {"routes": traffic.scooter_routes(city.streets.plan)},
             "Animator": {"play": "animation", "clips": {"animation": {"length": LOOP, "loop": True, "tracks": tracks}}},
             "children": [{"name": "Ground", "Image": {"sprite": f"{city.folder}/ground"}},
                          {"name": "Scenery", "children": actors},

@@ -19,4 +19,16 @@ constexpr int DrivingOrder(float y)
     return StandingOrder(y) - 2000;
 }
 
+/// Whatever drives the roads is seen from the front heading down and left, and from the back heading up and right;
+/// the other two headings are those pictures mirrored.
+constexpr bool IsSeenFromBehind(Vec2 heading)
+{
+    return heading.y > 0 && heading.x != 0;
+}
+
+constexpr bool IsMirrored(Vec2 heading)
+{
+    return heading.x * heading.y <= 0;
+}
+
 } // namespace vantor::MapSpace

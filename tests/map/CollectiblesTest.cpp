@@ -1,10 +1,14 @@
 #include "core/definition/ConfigData.h"
 #include "core/definition/IConfig.h"
+#include "map/MapPresenter.h"
 #include "map/collectibles/MapCollectibleBehaviour.h"
 #include "map/collectibles/MapCollectibleManager.h"
+#include "map/traffic/Crossroad.h"
 #include "model/ModelManager.h"
 #include "support/GameTest.h"
 #include "ui/UIManager.h"
+
+#include <set>
 
 namespace vantor {
 namespace {
@@ -65,6 +69,68 @@ TEST_F(CollectiblesTest, APaparazzoComesEverySecondOrTwoWhileTheDealLasts)
     now = now.AddSeconds(60);
     Wait(6);
     EXPECT_LE(OnMap().size(), gathered + 1);
+}
+
+/// The stretches of road between neighbouring crossroads of the city on the screen.
+std::vector<std::pair<Vec2, Vec2>> Roads()
+{
+    std::vector<std::pair<Vec2, Vec2>> roads;
+    for (Crossroad* crossroad : MapPresenter::Instance().GetNode().GetAllInChildren<Crossroad>())
+        for (const Field& field : Bindings(*crossroad).fields)
+            if (const auto* neighbours = field.As<std::vector<Crossroad::NeighborType>>())
+                for (const Crossroad::NeighborType& neighbour : *neighbours)
+                    roads.emplace_back(crossroad->GetNode().WorldPosition(),
+                                       neighbour.Neighbor->GetNode().WorldPosition());
+    return roads;
+}
+
+float DistanceToRoads(Vec2 point, const std::vector<std::pair<Vec2, Vec2>>& roads)
+{
+    float nearest = std::numeric_limits<float>::max();
+    for (const auto& [from, to] : roads) {
+        const Vec2 along = to - from;
+        const Vec2 product = (point - from) * along;
+        const float share = std::clamp((product.x + product.y) / (along.x * along.x + along.y * along.y), 0.f, 1.f);
+        nearest = std::min(nearest, (from + along * share - point).Length());
+    }
+    return nearest;
+}
+
+TEST_F(CollectiblesTest, PaparazziRideTheRoadsOfEveryCityAndFaceTheirWay)
+{
+    constexpr Rect InSight{{-1200, -720}, {1200, 365}};
+    constexpr float HalfARoad = 20;
+    CurrentConfig().Data().mapCollectibles = {{1, 1, 1, 1, 14, 14, Paparazzi, "Collectible_Default_Drop"}};
+    for (int city = 0; city <= static_cast<int>(EMap::Texas); ++city) {
+        SCOPED_TRACE(NameOf(static_cast<EMap>(city)));
+        MapPresenter::Instance().ChangeMapAsset(static_cast<EMap>(city));
+        Step(3);
+        const auto roads = Roads();
+        ASSERT_FALSE(roads.empty());
+        std::set<std::pair<bool, bool>> looks;
+        for (int ride = 0; ride < 8; ++ride) {
+            MapCollectibleManager::Instance().SpawnPaparazzi();
+            Step(2);
+            ASSERT_EQ(OnMap().size(), 1);
+            MapCollectibleBehaviour& paparazzo = *OnMap().front();
+            const Node& back = *paparazzo.GetNode().Find("Back");
+            for (int frame = 0; frame < 1000 && OnMap().size() == 1; ++frame) {
+                const Vec2 last = paparazzo.Position();
+                const bool seenFromBehind = back.IsActive();
+                Step();
+                const Vec2 here = paparazzo.Position();
+                if (InSight.Contains(here))
+                    ASSERT_LE(DistanceToRoads(here, roads), HalfARoad) << here.x << ", " << here.y;
+                // At a corner it turns, and is put back on the corner.
+                if (back.IsActive() != seenFromBehind)
+                    continue;
+                ASSERT_EQ(seenFromBehind, here.y > last.y);
+                looks.emplace(seenFromBehind, here.x > last.x);
+            }
+            SecondsUntilThereAre(0);
+        }
+        EXPECT_EQ(looks.size(), 4) << "Each of the four headings was ridden.";
+    }
 }
 
 class EachCollectibleTest : public CollectiblesTest, public testing::WithParamInterface<ECollectibleType> {};

@@ -14,7 +14,7 @@ VANTOR_COMPONENT(MapCollectibleBehaviour);
 
 void MapCollectibleBehaviour::Expose(Bindings& bindings)
 {
-    EXPOSE_FIELDS(collectibleType, animClip, renderer, particle, onGround);
+    EXPOSE_FIELDS(collectibleType, animClip, renderer, particle, onGround, front, back);
 }
 
 CollectibleSounds& CollectibleBank()
@@ -54,6 +54,17 @@ void MapCollectibleBehaviour::MoveTo(Vec2 target)
     Target = target;
     Velocity = (target - Position()).Normalized();
     lastDistace = Far;
+    if (front && back)
+        Face(Velocity);
+}
+
+void MapCollectibleBehaviour::Face(Vec2 heading)
+{
+    const bool fromBehind = MapSpace::IsSeenFromBehind(heading);
+    Node& look = fromBehind ? *back : *front;
+    back->SetActive(fromBehind);
+    front->SetActive(!fromBehind);
+    look.SetScale({MapSpace::IsMirrored(heading) ? -1.f : 1.f, 1.f});
 }
 
 void MapCollectibleBehaviour::Update()

@@ -75,6 +75,7 @@ protected:
 
 private:
     void EndCollecting();
+    void Face(Vec2 heading);
 
     ECollectibleType collectibleType{};
     /// The clip of the node's own animator that a tap plays.
@@ -83,6 +84,8 @@ private:
     Ref<Node> renderer;
     /// The picture passes behind the buildings that stand nearer, while the node takes taps above them all.
     bool onGround = false;
+    /// For one that rides the roads: its look from the front and from behind, each shown for its headings.
+    Ref<Node> front, back;
 
     float timeToRemove = Far;
     bool CanCollect = true;

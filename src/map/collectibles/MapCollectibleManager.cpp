@@ -7,6 +7,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Bindings.h"
 #include "events/party/PartyTimeManager.h"
+#include "map/MapPresenter.h"
 #include "map/collectibles/MapCollectibleBehaviour.h"
 #include "model/ModelManager.h"
 #include "shop/loot/LootTablesManager.h"
@@ -28,6 +29,8 @@ constexpr const char* TemplateNames[] = {"Drone",       "PrivateJetNE", "Private
                                          "PaparazziNE", "PaparazziSW",  "Peacock"};
 /// What is waited when perks have taken a cooldown to nothing.
 constexpr float ShortestCooldown = 0.5f;
+/// A paparazzo keeps to the right of the middle of the road, in world units.
+constexpr float KeepRight = 7;
 
 float SecondsOf(TimeSpan span)
 {
@@ -48,11 +51,17 @@ void ThankVip(ECollectibleType kind, Vec2 position)
 } // namespace
 
 VANTOR_COMPONENT(MapCollectibleManager);
+VANTOR_COMPONENT(PaparazziRoutes);
 
 void MapCollectibleManager::Expose(Bindings& bindings)
 {
-    EXPOSE_FIELDS(droneStart, droneEnd, droneMovements, privateJetNEMovements, privateJetSWMovements,
-                  paparazziNEMovements, paparazziSWMovements, peacockStarts, peacockEnd);
+    EXPOSE_FIELDS(droneStart, droneEnd, droneMovements, privateJetNEMovements, privateJetSWMovements, peacockStarts,
+                  peacockEnd);
+}
+
+void PaparazziRoutes::Expose(Bindings& bindings)
+{
+    EXPOSE_FIELDS(routes);
 }
 
 std::vector<MapCollectibleData> MapCollectibleManager::MapCollectiblesList()
@@ -86,6 +95,19 @@ void MapCollectibleManager::SetUp()
             name, Guard([this, name](const Prefab& art) { templates[name] = art; }));
     Watch(CurrentModel().ActiveBrandDealType,
           [this](EBrandDealType deal) { SetPaparazziBDActive(deal == EBrandDealType::PaparazziGathering); });
+    Watch(MapPresenter::Instance().OnMapAssetChange, [this](EMap, Node* art) { EnterCity(*art); });
+}
+
+// A paparazzo already on its way rides on; a move shows the new city only after the flight over the world.
+void MapCollectibleManager::EnterCity(const Node& art)
+{
+    paparazziRoutes.clear();
+    if (const auto* city = art.Get<PaparazziRoutes>())
+        for (const std::vector<Vec2>& route : city->routes) {
+            std::vector<Vec2>& corners = paparazziRoutes.emplace_back();
+            for (const Vec2 corner : route)
+                corners.push_back(art.ToWorld()(corner));
+        }
 }
 
 Routine MapCollectibleManager::FollowCoveringScreens()
@@ -192,7 +214,7 @@ void MapCollectibleManager::SpawnPrivateJet()
     const std::vector<Vec2>& route = southWest ? privateJetSWMovements : privateJetNEMovements;
     Collectible& jet =
         Create(southWest ? "PrivateJetSW" : "PrivateJetNE", route.at(0), CollectibleBank().PlaneTapSound);
-    Cross(jet, route.at(1), CollectibleBank().PlaneDisappearSound);
+    Cross(jet, {route.at(0), route.at(1)}, CollectibleBank().PlaneDisappearSound);
 }
 
 void MapCollectibleManager::SpawnPaparazzi()
@@ -204,20 +226,48 @@ void MapCollectibleManager::SpawnPaparazzi()
 Routine MapCollectibleManager::SendPaparazzo()
 {
     co_await EndOfFrame();
+    // A city whose roads lead nowhere has no paparazzi.
+    if (paparazziRoutes.empty()) {
+        RestartCycle(Paparazzi, false);
+        co_return;
+    }
     Play(CollectibleBank().PaparazziOnScooterAppearSound);
-    const bool southWest = Random::Value() > 0.5f;
-    const std::vector<Vec2>& routes = southWest ? paparazziSWMovements : paparazziNEMovements;
-    const int start = 2 * Random::Range(0, 2);
-    Collectible& paparazzo = Create(southWest ? "PaparazziSW" : "PaparazziNE", routes.at(start),
+    const bool westwards = Random::Value() > 0.5f;
+    std::vector<Vec2> corners = paparazziRoutes.at(Random::Range(0, static_cast<int>(paparazziRoutes.size())));
+    if (westwards)
+        std::ranges::reverse(corners);
+    for (Vec2& corner : corners)
+        corner.y += westwards ? KeepRight : -KeepRight;
+    const bool downwards = corners.at(1).y < corners.at(0).y;
+    Collectible& paparazzo = Create(downwards ? "PaparazziSW" : "PaparazziNE", corners.front(),
                                     CollectibleBank().PaparazziOnScooterTapSound);
-    Cross(paparazzo, routes.at(start + 1), CollectibleBank().PaparazziOnScooterDisappearSound);
+    Cross(paparazzo, corners, CollectibleBank().PaparazziOnScooterDisappearSound);
 }
 
-void MapCollectibleManager::Cross(Collectible& collectible, Vec2 end, const AudioClip& leavingSound)
+void MapCollectibleManager::Cross(Collectible& collectible, const std::vector<Vec2>& route,
+                                  const AudioClip& leavingSound)
 {
-    collectible.MoveTo(end, SecondsOf(RowOf(collectible.CollectibleType()).value().ActiveTime()));
     collectible.AwayAction = [this, leavingSound](Collectible& gone) { MapCollectibleAway(gone, leavingSound, false); };
-    collectible.GotToTargetPosition = collectible.AwayAction;
+    Ride(collectible, route, SecondsOf(RowOf(collectible.CollectibleType()).value().ActiveTime()));
+}
+
+void MapCollectibleManager::Ride(Collectible& collectible, std::vector<Vec2> corners, float seconds)
+{
+    float length = 0;
+    for (std::size_t leg = 1; leg < corners.size(); ++leg)
+        length += (corners[leg] - corners[leg - 1]).Length();
+    const float legSeconds = length > 0 ? seconds * (corners[1] - corners[0]).Length() / length : 0;
+    // It turns where the road does, not where it noticed that it had passed the corner.
+    collectible.GetNode().SetWorldPosition(corners[0]);
+    collectible.MoveTo(corners[1], legSeconds);
+    if (corners.size() == 2) {
+        collectible.GotToTargetPosition = collectible.AwayAction;
+        return;
+    }
+    corners.erase(corners.begin());
+    collectible.GotToTargetPosition = [this, corners, left = seconds - legSeconds](Collectible& arrived) {
+        Ride(arrived, corners, left);
+    };
 }
 
 void MapCollectibleManager::SetPaparazziBDActive(bool active)

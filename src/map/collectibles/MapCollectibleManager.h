@@ -11,6 +11,15 @@ namespace vantor {
 class AudioClip;
 class MapCollectibleBehaviour;
 
+/// On the root of a city's picture: the ways across it that follow its roads, each by its corners. A paparazzo
+/// rides one of them, either way.
+class PaparazziRoutes final : public Component {
+public:
+    std::vector<std::vector<Vec2>> routes;
+
+    void Expose(Bindings& bindings) override;
+};
+
 /// Sends drones, jets, paparazzi and peacocks across the city once the tutorial is over. Each kind has its own
 /// cycle: a cooldown, an appearance, and the next cooldown when it has left.
 class MapCollectibleManager final : public ManagerBase, public SceneInstance<MapCollectibleManager> {
@@ -36,6 +45,7 @@ private:
     static std::optional<MapCollectibleData> RowOf(ECollectibleType kind);
 
     void SetUp();
+    void EnterCity(const Node& art);
     Routine FollowCoveringScreens();
     void ActivateSpawnMapCollectibles();
     void RestartCycle(ECollectibleType kind, bool tapped);
@@ -45,7 +55,9 @@ private:
     bool Admit(ECollectibleType kind);
 
     Collectible& Create(const std::string& name, Vec2 start, const AudioClip& tapSound);
-    void Cross(Collectible& collectible, Vec2 end, const AudioClip& leavingSound);
+    /// From the route's first corner to its last, at one speed, in a lifetime's draw of seconds.
+    void Cross(Collectible& collectible, const std::vector<Vec2>& route, const AudioClip& leavingSound);
+    void Ride(Collectible& collectible, std::vector<Vec2> corners, float seconds);
     Routine SendPaparazzo();
     Routine GatherPaparazzi();
     void DroneEnd(Collectible& drone);
@@ -54,10 +66,11 @@ private:
     void MapCollectibleAway(Collectible& collectible, const AudioClip& sound, bool alsoWhenTapped);
     void Play(const AudioClip& sound) const;
 
-    // Places in the world. The jets' and the paparazzi's lists are routes: a start, then its end.
+    // Places in the world. The jets' lists are routes: a start, then its end. The paparazzi's come with the city.
     Vec2 droneStart, droneEnd, peacockEnd;
     std::vector<Vec2> droneMovements, peacockStarts;
-    std::vector<Vec2> privateJetNEMovements, privateJetSWMovements, paparazziNEMovements, paparazziSWMovements;
+    std::vector<Vec2> privateJetNEMovements, privateJetSWMovements;
+    std::vector<std::vector<Vec2>> paparazziRoutes;
 
     std::map<std::string, Prefab> templates;
     std::map<ECollectibleType, RoutineHandle> cooldowns;

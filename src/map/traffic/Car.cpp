@@ -21,15 +21,13 @@ void Car::Move(const Lane& source, Lane& nextTarget)
     Place(source.Position());
 }
 
-// Seen from the front a car heads down and left, and from the back up and right.
 void Car::Face(Vec2 direction)
 {
-    const bool away = direction.y > 0 && direction.x != 0;
-    const auto look =
-        std::ranges::find(sprites, away ? ECarDirection::Back : ECarDirection::Front, &CarDirection::Direction);
+    const ECarDirection side = MapSpace::IsSeenFromBehind(direction) ? ECarDirection::Back : ECarDirection::Front;
+    const auto look = std::ranges::find(sprites, side, &CarDirection::Direction);
     Image& image = GetNode().Require<Image>();
     image.sprite = look == sprites.end() ? Sprite() : look->Sprite;
-    image.flipX = direction.x * direction.y <= 0;
+    image.flipX = MapSpace::IsMirrored(direction);
 }
 
 void Car::Place(Vec2 position)
