@@ -172,9 +172,9 @@ private:
 
     Ref<Node> cellParent;
     Prefab cellPrefab;
-    /// Holds the four texts, which only a building has.
+    /// Holds the three texts, which only a building has. A building's level raises no income, so none is promised.
     Ref<Node> buildingDetails;
-    Ref<Text> prizeName, buildingLevel, buildingCategory, buildingXProfits;
+    Ref<Text> prizeName, buildingLevel, buildingCategory;
 };
 
 VANTOR_COMPONENT(FastForwardDailyRewardPopup);
@@ -182,8 +182,7 @@ VANTOR_COMPONENT(FastForwardDailyRewardPopup);
 void FastForwardDailyRewardPopup::Expose(Bindings& bindings)
 {
     BasePopupPresenter::Expose(bindings);
-    EXPOSE_FIELDS(cellParent, cellPrefab, buildingDetails, prizeName, buildingLevel, buildingCategory,
-                  buildingXProfits);
+    EXPOSE_FIELDS(cellParent, cellPrefab, buildingDetails, prizeName, buildingLevel, buildingCategory);
     EXPOSE_METHODS(ClickedFFWDButton);
 }
 
@@ -211,8 +210,6 @@ void FastForwardDailyRewardPopup::SetupSuperRewardBlock(const FFWDDailyDataRaw& 
     buildingLevel->Set(std::to_string(reward.buildingLevel));
     buildingCategory->Set(
         LocalizationManager::Instance().GetText(config.GetRarityForNewBuilding(reward.buildingTemplateID)));
-    buildingXProfits->Set(
-        GetFormattedTextFromLockit("GEN_PROFITS", config.GetIncomeBonusFromBuildingLevel(reward.buildingLevel)));
 }
 
 void FastForwardDailyRewardPopup::ClickedFFWDButton()
