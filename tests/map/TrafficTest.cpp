@@ -61,6 +61,10 @@ TEST_F(TrafficTest, StopsAtTheLimitAndReplacesACarThatLeaves)
     EXPECT_EQ(Cars().size(), 2);
     Wait(1);
     EXPECT_EQ(Cars().size(), 3);
+
+    TrafficManager::SetVehiclesLimit(5);
+    Wait(1);
+    EXPECT_EQ(Cars().size(), 5) << "A higher limit lets more in at once.";
 }
 
 } // namespace

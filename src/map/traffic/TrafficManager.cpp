@@ -81,6 +81,15 @@ float TrafficManager::TimeToSpawnNextCar() const
     return Random::Range(vehiclesSpawnInterval.min, vehiclesSpawnInterval.max);
 }
 
+// A full city waits for a car to leave, so a higher limit lets the next one in now.
+void TrafficManager::ChangeLimit(int limit)
+{
+    const bool waiting = vehiclesOnMap > 0 && !CanSpawn();
+    vehiclesLimitCount = limit;
+    if (waiting && CanSpawn())
+        SpawnLater();
+}
+
 void TrafficManager::SpawnLater()
 {
     Invoke(TimeToSpawnNextCar(), [this] { SpawnVehicle(); });

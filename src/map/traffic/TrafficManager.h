@@ -19,7 +19,7 @@ public:
     float TimeToSpawnNextCar() const;
 
     // For the developer console.
-    static void SetVehiclesLimit(int limit) { Instance().vehiclesLimitCount = limit; }
+    static void SetVehiclesLimit(int limit) { Instance().ChangeLimit(limit); }
     static void SetVehiclesSpeed(float min, float max) { Instance().vehicleSpeed = {min, max}; }
     static void SetSpawnVehicleInterval(float min, float max) { Instance().vehiclesSpawnInterval = {min, max}; }
     static void SpawnVehicleNOW() { Instance().SpawnVehicle(); }
@@ -36,6 +36,7 @@ private:
     void SetUp();
     void EnterCity(const Node& art);
     void SpawnLater();
+    void ChangeLimit(int limit);
 
     std::vector<Prefab> cars;
     std::vector<Ref<CarSpawn>> CarSpawns;
