@@ -57,6 +57,14 @@ void GiveVanityCases()
         CurrentModel().GetCountOfBoxes(level)->Set(CasesGiven);
 }
 
+void SkipHours(int hours)
+{
+    // Going back would hold every building's clock in the future.
+    if (hours < 0)
+        throw std::invalid_argument("Hours cannot be skipped backwards");
+    CurrentModel().SkipTime(hours);
+}
+
 void ShowWelcomePopup()
 {
     UIBasicActions::Instance().ShowWelcomePopup();
@@ -129,7 +137,7 @@ Cheats TestFeatures()
         {"Test Local Notification", [] { Ref(Service<LocalNotificationManager>::Value())->Test(); }},
         {"Change Lang", CheatAction::Choosing<ELanguage>(Call(&ModelManager::ChangeLanguageTo))},
         {"Vanity Cases", GiveVanityCases},
-        {"Skip hours", [](int hours) { CurrentModel().SkipTime(hours); }},
+        {"Skip hours", SkipHours},
         {"Show Welcome Popup", ShowWelcomePopup},
         {"Show Rewarded Ad", Call(&AdsManager::ShowRewardedAd)},
         {"Activate Brand Deal", WithChoice<EBrandDealType>(ActivateBrandDeal)},
