@@ -1,13 +1,16 @@
 #include "core/time/TimeManager.h"
 #include "devtools/Parse.h"
+#include "devtools/console/CheatActionComponent.h"
 #include "devtools/console/CheatConsoleBehaviour.h"
 #include "devtools/overlays/HiddenTouchButton.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/text/Text.h"
+#include "engine/widgets/TextField.h"
 #include "map/EMap.h"
+#include "model/perks/PerkConfig.h"
 #include "platform/storage/Settings.h"
-#include "support/SceneTest.h"
+#include "support/GameTest.h"
 
 namespace vantor {
 namespace {
@@ -84,6 +87,69 @@ TEST_F(ConsoleTest, AHoldCountsUntilItLeavesTheArea)
     area.OnPointerExit({});
     Step();
     EXPECT_EQ(area.TouchedForSeconds, 0);
+}
+
+class CheatsTest : public GameTest {
+protected:
+    CheatsTest() : GameTest(true) { Step(); }
+
+    void Run(const std::string& label, const std::string& input = "")
+    {
+        Node& row = scene->Root().At(label);
+        if (!input.empty())
+            row.At("Input").Require<TextField>().text.Set(input);
+        row.Require<CheatActionComponent>().InvokePinnedAction();
+    }
+
+    /// The perk that "Add custom perk" makes of the settings so far.
+    PerkModel AddPerk()
+    {
+        Run("Add custom perk");
+        return *PerkConfig::Current()->ActivePerks().back();
+    }
+};
+
+TEST_F(CheatsTest, ACustomPerkHasTheKindTargetAndAmountsThatItsRowsSet)
+{
+    Run("Set perk duration (minutes)", "30");
+    const PerkModel untargeted = AddPerk();
+    EXPECT_EQ(untargeted.PerkType, EPerkType::None);
+    EXPECT_EQ(untargeted.ConcerningType, EConcerningType::SpecificBuildings);
+    EXPECT_EQ(untargeted.BuildingsConcerned, std::vector{0});
+    EXPECT_EQ(untargeted.ExpireTime, now + TimeSpan::FromMinutes(30));
+
+    Run("Set income multiplier", "3");
+    Run("Set time reduce percent", "0.25");
+    Run("Set fame increase percent", "0.5");
+    const std::pair<const char*, int> kinds[] = {
+        {"Set perk as only Income", 1},          {"Set perk as only Time", 2},     {"Set perk as only Fame", 4},
+        {"Set perk as Income & Time", 3},        {"Set perk as Income & Fame", 5}, {"Set perk as Fame & Time", 6},
+        {"Set perk as Income & Fame & Time", 7},
+    };
+    for (const auto& [label, flags] : kinds) {
+        Run(label);
+        const PerkModel perk = AddPerk();
+        EXPECT_EQ(static_cast<int>(perk.PerkType), flags) << label;
+        EXPECT_EQ(perk.IncomeValueMultiplier, perk.Has(EPerkType::Income) ? 3 : 0) << label;
+        EXPECT_EQ(perk.ProductionTimeReduce, perk.Has(EPerkType::Time) ? 0.25f : 0) << label;
+        EXPECT_EQ(perk.FameValueMultiplier, perk.Has(EPerkType::Fame) ? 0.5f : 0) << label;
+    }
+
+    const std::pair<const char*, EConcerningType> targets[] = {
+        {"Set for Tier I Buildings", EConcerningType::TierI},
+        {"Set for Tier II Buildings", EConcerningType::TierII},
+        {"Set for Tier III Buildings", EConcerningType::TierIII},
+        {"Set for Tier IV Buildings", EConcerningType::TierIV},
+        {"Set for All Buildings", EConcerningType::All},
+    };
+    for (const auto& [label, target] : targets) {
+        Run(label);
+        EXPECT_EQ(AddPerk().ConcerningType, target) << label;
+    }
+    Run("Set for specyfic TemplateID Buildings", "6");
+    const PerkModel specific = AddPerk();
+    EXPECT_EQ(specific.ConcerningType, EConcerningType::SpecificBuildings);
+    EXPECT_EQ(specific.BuildingsConcerned, std::vector{6});
 }
 
 TEST(ParseTest, FaultyNumbersCountAsZeroAndNamesIgnoreCase)

@@ -43,8 +43,10 @@ Json ValueFor(const Field& field, const std::string& text)
     return kind == EFieldKind::Text || kind == EFieldKind::Enum || kind == EFieldKind::Date ? text : Json::Parse(text);
 }
 
-bool IsLess(const Json& a, const Json& b)
+bool IsLess(const Field& field, const Json& a, const Json& b)
 {
+    if (field.Kind() == EFieldKind::Date)
+        return DateTime::Parse(a.AsText()).value() < DateTime::Parse(b.AsText()).value();
     return a.IsNumber() ? a.AsDouble() < b.AsDouble() : FromJson<BigNumberModel>(a) < FromJson<BigNumberModel>(b);
 }
 
@@ -72,7 +74,7 @@ const Command expectModel("expect model", [](Driver&, Words& words) {
     words.Skip("=");
     const Json wanted = ValueFor(field, words.Text());
     const Json actual = field.Write();
-    if (!(less ? IsLess(actual, wanted) : more ? IsLess(wanted, actual) : actual == wanted))
+    if (!(less ? IsLess(field, actual, wanted) : more ? IsLess(field, wanted, actual) : actual == wanted))
         Fail("it is {}", actual.Dump());
 });
 
