@@ -104,6 +104,30 @@ TEST_P(EditorsTest, AnUploadDoesNotBringBackAClaimedGift)
     tables->Delete(configs, {id});
 }
 
+TEST_P(EditorsTest, AnswersThatComeLateOpenNothingTwice)
+{
+    const auto opened = [this] { return scene->Root().At("Editors").GetAllInChildren<ParentEditor>().size() - 1; };
+    // Two clicks while the definition loads.
+    Press(RowWith(id), "Plots", 0);
+    Press(RowWith(id), "Buildings");
+    EXPECT_EQ(opened(), 1);
+    EXPECT_TRUE(Open().At("Category").IsActive()) << "The plots are open.";
+    Press(Open(), "Back");
+
+    // Gone before its list came.
+    const CloudTable& gifts = CloudTable::Named(GiftsModel::TableName);
+    const GiftsModel gift{id + "-player", "1", EGiftType::EventGift, "Gift_Compensation"};
+    tables->Put(gifts, ToJson(gift));
+    Press(RowWith(id), "Gifts", 1);
+    EXPECT_EQ(opened(), 1);
+    Press(Open(), "Back", 6);
+    EXPECT_EQ(opened(), 0);
+    EXPECT_THROW(RowWith(gift.UserID), std::runtime_error);
+    EXPECT_TRUE(scene->Root().At("Definitions").IsActive());
+    tables->Delete(gifts, {gift.UserID, gift.TransactionID});
+    tables->Delete(configs, {id});
+}
+
 TEST(ValidateTest, EachRuleJudgesTheWholeText)
 {
     const struct {
