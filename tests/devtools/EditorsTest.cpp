@@ -128,6 +128,19 @@ TEST_P(EditorsTest, AnswersThatComeLateOpenNothingTwice)
     tables->Delete(configs, {id});
 }
 
+TEST_P(EditorsTest, AGiftNeedsALootTable)
+{
+    Press(RowWith(id), "Plots", 6);
+    ConfigTools::Instance().ChoosenConfig->lootTableParameters.LootTables.clear();
+    Press(Open(), "Back");
+    Press(RowWith(id), "Gifts", 6);
+    Press(Open(), "Create");
+    std::erase_if(errors, [](const std::string& error) { return error.starts_with("Loot table for a gift"); });
+    RowWith(NullText).At("UserID").Require<TextField>().text.Set(id + "-player");
+    EXPECT_FALSE(RowWith(id + "-player").At("Apply").Require<Button>().IsInteractable());
+    tables->Delete(configs, {id});
+}
+
 TEST(ValidateTest, EachRuleJudgesTheWholeText)
 {
     const struct {

@@ -13,8 +13,9 @@ class EditorForGifts final : public EditorFor<GiftsModel> {
 public:
     bool ValidateLocal() override
     {
+        // A definition without loot tables offers none, and a gift without one could never be claimed.
         return All({Cell("UserID").ValidateField(Validate::UserID), Cell("GiftType").ValidateField(),
-                    Cell("LootTableName").ValidateField()});
+                    Cell("LootTableName").ValidateField([](std::string_view table) { return !table.empty(); })});
     }
 
     /// An edit makes a new gift, with a transaction of its own.
