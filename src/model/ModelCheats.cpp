@@ -11,42 +11,61 @@
 #include "shop/loot/LootTablesManager.h"
 #include "ui/localization/LocalizationManager.h"
 
+#include <fmt/core.h>
+
+#include <stdexcept>
+
 namespace vantor {
+
+int ModelCheats::AtLeast(int value, int least)
+{
+    if (value < least)
+        throw std::invalid_argument(fmt::format("{} is below {}, where no game goes", value, least));
+    return value;
+}
+
+BigNumberModel ModelCheats::AmountOf(const std::string& text)
+{
+    BigNumberModel amount(text);
+    if (amount < 0)
+        throw std::invalid_argument(fmt::format("\"{}\" is below 0, where no game goes", text));
+    return amount;
+}
 
 void ModelCheats::ChangeSoftCurrencyTo(const std::string& value)
 {
-    CurrentModel().SoftCurrency.Set(BigNumberModel(value));
+    CurrentModel().SoftCurrency.Set(AmountOf(value));
 }
 
 void ModelCheats::AddToSoftCurrency(const std::string& value)
 {
-    CurrentModel().SoftCurrency += BigNumberModel(value);
+    CurrentModel().SoftCurrency += AmountOf(value);
 }
 
 void ModelCheats::SubtituteToSoftCurrency(const std::string& value)
 {
-    CurrentModel().SoftCurrency -= BigNumberModel(value);
+    CurrentModel().SoftCurrency -= AmountOf(value);
 }
 
 void ModelCheats::MultiplyToSoftCurrency(const std::string& value)
 {
     Property<BigNumberModel>& cash = CurrentModel().SoftCurrency;
-    cash.Set(cash.Value() * BigNumberModel(value));
+    cash.Set(cash.Value() * AmountOf(value));
 }
 
 void ModelCheats::ChangeHardCurrencyTo(int value)
 {
-    CurrentModel().HardCurrency.Set(value);
+    CurrentModel().HardCurrency.Set(AtLeast(value, 0));
 }
 
 void ModelCheats::ChangePlatinumCardsCurrencyTo(const std::string& value)
 {
-    CurrentModel().PlatinumCards.Set(BigNumberModel(value));
+    CurrentModel().PlatinumCards.Set(AmountOf(value));
 }
 
 void ModelCheats::ChangeFameTo(const std::string& value)
 {
-    CurrentModel().Clients.Set(BigNumberModel(value));
+    CurrentModel().Clients.Set(AmountOf(value));
 }
 
 void ModelCheats::ChangeFameToFinish()
@@ -58,12 +77,12 @@ void ModelCheats::ChangeFameToFinish()
 
 void ModelCheats::ChangeStuffLevel(int plotId, int lvl)
 {
-    CurrentModel().GetOrCreateMapPlotData(plotId).staffLevel.Set(lvl);
+    CurrentModel().GetOrCreateMapPlotData(plotId).staffLevel.Set(AtLeast(lvl, 0));
 }
 
 void ModelCheats::ChangeConstructionLevel(int plotId, int lvl)
 {
-    CurrentModel().GetOrCreateMapPlotData(plotId).constructionLevel.Set(lvl);
+    CurrentModel().GetOrCreateMapPlotData(plotId).constructionLevel.Set(AtLeast(lvl, 0));
 }
 
 void ModelCheats::IncreaseMaxCapacity()
@@ -73,7 +92,7 @@ void ModelCheats::IncreaseMaxCapacity()
 
 void ModelCheats::SetMaxCapacity(int value)
 {
-    CurrentModel().MaxCapacity.Set(value);
+    CurrentModel().MaxCapacity.Set(AtLeast(value, 1));
 }
 
 void ModelCheats::ActivatePartyTimeNow()

@@ -1,14 +1,20 @@
 #pragma once
 
+#include "core/numbers/BigNumberModel.h"
 #include "engine/base/DateTime.h"
 #include "model/perks/PerkModel.h"
 
 namespace vantor {
 
 /// What the developer console can have the model's manager do. Amounts are display text, such as "100 aa"; a text
-/// that does not parse throws and changes nothing.
+/// that does not parse, or a value that no game reaches, throws and changes nothing.
 class ModelCheats {
 public:
+    /// Throws for a value below `least`.
+    static int AtLeast(int value, int least);
+    /// Throws for a negative amount.
+    static BigNumberModel AmountOf(const std::string& text);
+
     void ChangeSoftCurrencyTo(const std::string& value);
     void ChangeSoftCurrencyTo100aa() { ChangeSoftCurrencyTo("100 aa"); }
     void AddToSoftCurrency(const std::string& value);

@@ -136,10 +136,11 @@ void ModelManager::SnapshotAllPlots()
 
 void ModelManager::SetCollectedCashForAllBuidlings(const std::string& cash)
 {
+    const BigNumberModel amount = AmountOf(cash);
     for (auto& [plotID, plot] : Model().PlotDatas) {
         if (!plot.HasBuilding())
             continue;
-        plot.SetCashCollected(BigNumberModel(cash));
+        plot.SetCashCollected(amount);
         plot.ResetCashSpentOnFame();
     }
 }

@@ -153,8 +153,12 @@ Cheats Cash()
         {"Add to SC", Call(&ModelManager::AddToSoftCurrency)},
         {"Substract from SC", Call(&ModelManager::SubtituteToSoftCurrency)},
         {"Multiply SC", Call(&ModelManager::MultiplyToSoftCurrency)},
-        {"Change Exp to", [](const std::string& points) { CurrentModel().Experience.Set(RequireInt(points)); }},
-        {"Change ExpLvl to", [](const std::string& level) { CurrentModel().ExperienceLevel.Set(RequireInt(level)); }},
+        {"Change Exp to",
+         [](const std::string& points) { CurrentModel().Experience.Set(ModelCheats::AtLeast(RequireInt(points), 0)); }},
+        {"Change ExpLvl to",
+         [](const std::string& level) {
+             CurrentModel().ExperienceLevel.Set(ModelCheats::AtLeast(RequireInt(level), 1));
+         }},
     };
 }
 
