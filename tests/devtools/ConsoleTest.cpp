@@ -8,6 +8,8 @@
 #include "engine/text/Text.h"
 #include "engine/widgets/TextField.h"
 #include "map/EMap.h"
+#include "map/traffic/Car.h"
+#include "map/traffic/TrafficManager.h"
 #include "model/perks/PerkConfig.h"
 #include "platform/storage/Settings.h"
 #include "support/GameTest.h"
@@ -93,11 +95,13 @@ class CheatsTest : public GameTest {
 protected:
     CheatsTest() : GameTest(true) { Step(); }
 
-    void Run(const std::string& label, const std::string& input = "")
+    void Run(const std::string& label, const std::string& input = "", const std::string& second = "")
     {
         Node& row = scene->Root().At(label);
         if (!input.empty())
             row.At("Input").Require<TextField>().text.Set(input);
+        if (!second.empty())
+            row.At("SecondInput").Require<TextField>().text.Set(second);
         row.Require<CheatActionComponent>().InvokePinnedAction();
     }
 
@@ -150,6 +154,23 @@ TEST_F(CheatsTest, ACustomPerkHasTheKindTargetAndAmountsThatItsRowsSet)
     const PerkModel specific = AddPerk();
     EXPECT_EQ(specific.ConcerningType, EConcerningType::SpecificBuildings);
     EXPECT_EQ(specific.BuildingsConcerned, std::vector{6});
+}
+
+TEST_F(CheatsTest, TheVehicleRowsReachTheTraffic)
+{
+    const TrafficManager& traffic = TrafficManager::Instance();
+    const auto cars = [&traffic] { return traffic.GetNode().GetAllInChildren<Car>(); };
+    Run("Change new vehicle speed (min, max)", "2.5", "2.5");
+    Run("Change vehicles spawn interval(min, max)", "7", "7");
+    EXPECT_EQ(traffic.TimeToSpawnNextCar(), 7);
+    Run("Change vehicles limit", "0");
+    EXPECT_FALSE(traffic.CanSpawn());
+
+    const std::size_t before = cars().size();
+    Run("Spawn Vahicle");
+    Step();
+    ASSERT_EQ(cars().size(), before + 1);
+    EXPECT_EQ(cars().back()->Speed, 2.5f);
 }
 
 TEST(ParseTest, FaultyNumbersCountAsZeroAndNamesIgnoreCase)
