@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/serial/Resources.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Dropdown.h"
 #include "engine/widgets/TextField.h"
 #include "model/cloud/GiftsModel.h"
 #include "support/CloudTest.h"
@@ -138,6 +139,47 @@ TEST_P(EditorsTest, AGiftNeedsALootTable)
     std::erase_if(errors, [](const std::string& error) { return error.starts_with("Loot table for a gift"); });
     RowWith(NullText).At("UserID").Require<TextField>().text.Set(id + "-player");
     EXPECT_FALSE(RowWith(id + "-player").At("Apply").Require<Button>().IsInteractable());
+    tables->Delete(configs, {id});
+}
+
+TEST_P(EditorsTest, ALootItemsAmountsFollowItsKind)
+{
+    using enum ELootTableItemType;
+    const struct {
+        ELootTableItemType kind;
+        const char *min, *max, *weight;
+        bool valid;
+        float storedMin = 0, storedMax = 0, storedWeight = 0;
+    } cases[] = {
+        {SC, "0,5", "2", "0.25", true, 0.5f, 2, 0.25f},
+        {SC, "0.5", "0.2", "1", false},
+        {SC, "0", "1", "1", false},
+        {HC, "3", "0", "1", true, 3, 1, 1},
+        {HC, "2.5", "0", "1", false},
+        {XP, "5", "", "0", false},
+        {XP, "5", "", "1.01", false},
+        {None, "", "", "0.5", true, 1, 1, 0.5f},
+    };
+    Press(RowWith(id), "Loot", 6);
+    Press(Open(), "LootItems");
+    Node& row = *Open().At("Items").Children().front();
+    const SingleLootTableItemData& item = ChoosenConfig().lootTableParameters.LootTablesItems.front();
+    for (const auto& [kind, min, max, weight, valid, storedMin, storedMax, storedWeight] : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {} {}", NameOf(kind), min, max, weight));
+        row.At("Type").Require<Dropdown>().selected.Set(static_cast<int>(kind));
+        row.At("Min").Require<TextField>().text.Set(min);
+        row.At("Max").Require<TextField>().text.Set(max);
+        row.At("DefaultWeight").Require<TextField>().text.Set(weight);
+        ASSERT_EQ(row.At("Apply").Require<Button>().IsInteractable(), valid);
+        if (!valid)
+            continue;
+        Press(row, "Apply");
+        EXPECT_EQ(item.Type, kind);
+        EXPECT_EQ(item.Min, storedMin);
+        EXPECT_EQ(item.Max, storedMax);
+        EXPECT_EQ(item.DefaultWeight, storedWeight);
+        EXPECT_EQ(item.BuildingName, NullText);
+    }
     tables->Delete(configs, {id});
 }
 
