@@ -106,6 +106,21 @@ TEST_F(LootTest, ADealReplacesEverySlotAndAllScaleOnTheCashBeforeTheCase)
     EXPECT_EQ(model.SoftCurrency.Value(), 2500);
 }
 
+// A definition can lose a building that its loot still names; the case must still open, with what can be given.
+TEST_F(LootTest, ABlueprintOfABuildingThatIsGoneIsNeverDrawn)
+{
+    CurrentModel().WasOpenFirstCase.Set(true);
+    Stock("Case_Pocket", BuildingBlueprints, 1, "Gone");
+    EXPECT_EQ(Open(1).size(), 2u);
+    EXPECT_TRUE(Logged("BTU Cannot get VALID item from Case_Pocket lootTable"));
+
+    OpenBox box;
+    box.Initialize(OpenBox::GiftLevel, OpenBox::Rewards{{BuildingBlueprints, "Gone", 1, "Gift"}, {HC, "", 5, "Gift"}});
+    EXPECT_EQ(box.Count(), 1);
+    EXPECT_EQ(CurrentModel().HardCurrency.Value(), 5);
+    EXPECT_TRUE(TakeError("A reward of blueprints of 'Gone' names no building"));
+}
+
 TEST_F(LootTest, AnOpeningWithoutRewardsLetsBuildingsCelebrateAgain)
 {
     OpenBox box;

@@ -102,6 +102,7 @@ public:
 
     // Building templates.
     bool BuildingExists(int templateID) const;
+    bool BuildingExists(std::string_view buildingName) const;
     bool IsCommandCentre(int templateID) const;
     EBuildingCategory GetBuildingCategory(int templateID) const;
     EBuildingQuality GetRarityForNewBuilding(int templateID) const;

@@ -88,6 +88,11 @@ bool IConfig::BuildingExists(int templateID) const
     return index->buildings.contains(templateID);
 }
 
+bool IConfig::BuildingExists(std::string_view buildingName) const
+{
+    return index->templateIDsByName.contains(buildingName);
+}
+
 bool IConfig::IsCommandCentre(int templateID) const
 {
     return BuildingExists(templateID) && GetNameForNewBuilding(templateID) == CommandCentreName;

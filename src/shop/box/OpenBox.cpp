@@ -19,7 +19,8 @@ bool IsItemValid(const LootTableItemInstance& item, const IModel& model)
 {
     const IConfig& config = CurrentConfig();
     return item.ItemType != ELootTableItemType::BuildingBlueprints ||
-           model.IsBuildingTierUnlocked(config.GetBuildingCategory(config.GetTemplateIDForName(item.BuildingName)));
+           (OpenBox::CanGrant(item) &&
+            model.IsBuildingTierUnlocked(config.GetBuildingCategory(config.GetTemplateIDForName(item.BuildingName))));
 }
 
 Drop Draw(std::string_view tableName)
@@ -34,7 +35,8 @@ Drop DropUseableItem(std::string_view tableName)
         if (Drop drop = Draw(tableName); !drop || IsItemValid(*drop, CurrentModel()))
             return drop;
     Log::Warning("BTU Cannot get VALID item from {} lootTable", tableName);
-    return Draw(tableName);
+    Drop last = Draw(tableName);
+    return last && OpenBox::CanGrant(*last) ? last : std::nullopt;
 }
 
 Drop DropForSlot(const LootTableData* table)
@@ -71,14 +73,29 @@ void Report(int level, const OpenBox::Rewards& rewards)
 
 } // namespace
 
+bool OpenBox::CanGrant(const LootTableItemInstance& reward)
+{
+    return reward.ItemType != ELootTableItemType::BuildingBlueprints ||
+           CurrentConfig().BuildingExists(reward.BuildingName);
+}
+
+// Nothing of an earlier opening may show, even when this one fails.
 void OpenBox::Initialize(int boxLevel, std::optional<Rewards> giftsList)
 {
     instance = this;
     DisableAnims = true;
     Level = boxLevel;
     CurrentIndex = 0;
+    rewards.clear();
+    Models.clear();
     FakeModel = ShortModel::FromModel(CurrentModel());
     rewards = giftsList ? std::move(*giftsList) : PrepareRewards();
+    std::erase_if(rewards, [](const LootTableItemInstance& reward) {
+        if (CanGrant(reward))
+            return false;
+        Log::Error("A reward of blueprints of '{}' names no building", reward.BuildingName);
+        return true;
+    });
     CollectRewards();
 }
 
@@ -94,7 +111,6 @@ OpenBox::Rewards OpenBox::PrepareRewards() const
 
 void OpenBox::CollectRewards()
 {
-    Models.clear();
     for (const LootTableItemInstance& reward : rewards) {
         auto before = ShortModel::FromModel(CurrentModel());
         CurrentModel().ConsumeLootTableItem(reward);

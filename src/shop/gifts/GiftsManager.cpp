@@ -77,6 +77,11 @@ void GiftsManager::MergeGifts(const Gifts& gifts)
     }
 }
 
+int GiftsManager::RewardCount() const
+{
+    return static_cast<int>(std::ranges::count_if(mergedGiftsList, &OpenBox::CanGrant));
+}
+
 void GiftsManager::Update()
 {
     if (!showClaimPopup || UIManager::Instance().IsActiveAnyPopup.Value())

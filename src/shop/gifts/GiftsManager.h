@@ -12,7 +12,8 @@ class GiftsManager final : public ManagerBase, public SceneInstance<GiftsManager
 public:
     void Init(bool retry) override;
 
-    int RewardCount() const { return static_cast<int>(mergedGiftsList.size()); }
+    /// What the opening will grant.
+    int RewardCount() const;
     void OpenGiftScene();
     /// For the developer console: the gifts of a test identity, which are never deleted.
     void ShowTestGifts();
