@@ -36,11 +36,9 @@ CommandRequirement::Ptr CommandRequirement::ForClaimDailyReward()
         CombineLatest(claimable, calendar.CalculatedTaken, calendar.CalculatedUnlocked));
 }
 
-void ReportDailyReward(std::string_view eventName, int day, int pickUpTimes, Json more)
+void ReportDailyReward(std::string_view eventName, int day, int pickUpTimes)
 {
-    more.Set("vq_DailyRewardDay", day);
-    more.Set("vq_DailyRewardsPickUpTimes", pickUpTimes);
-    DeltaDNAManager::RecordEvent(eventName, std::move(more));
+    DeltaDNAManager::RecordEvent(eventName, {{"vq_DailyRewardDay", day}, {"vq_DailyRewardsPickUpTimes", pickUpTimes}});
 }
 
 void ClaimDailyRewardCommand::_Execute()
@@ -50,8 +48,10 @@ void ClaimDailyRewardCommand::_Execute()
     PlaySound(ECommonSounds::GenericMechanicSound);
     if (stored.Value() > RegularDays())
         stored.Set(0);
-    ReportDailyReward("vq_DailyRewardClaim", stored.Value() + 1, DailyRewardsManager::CountPickUp(stored.Value()),
-                      Json::Object({{"vq_EventTime", TimeManager::GetNow().TimeOfDay().Hours()}}));
+    DeltaDNAManager::RecordEvent("vq_DailyRewardClaim",
+                                 {{"vq_DailyRewardDay", stored.Value() + 1},
+                                  {"vq_DailyRewardsPickUpTimes", DailyRewardsManager::CountPickUp(stored.Value())},
+                                  {"vq_EventTime", TimeManager::GetNow().TimeOfDay().Hours()}});
 
     const int day = calendar.CalculatedTaken.Value();
     if (day == RegularDays()) {

@@ -27,7 +27,7 @@ private:
     void _Execute() override;
 };
 
-/// Sends one of the calendar's events, most of which carry just these two numbers.
-void ReportDailyReward(std::string_view eventName, int day, int pickUpTimes, Json more = {});
+/// Sends one of the calendar's events that carry just these two numbers.
+void ReportDailyReward(std::string_view eventName, int day, int pickUpTimes);
 
 } // namespace vantor

@@ -9,6 +9,7 @@
 #include "engine/widgets/Button.h"
 #include "model/ModelManager.h"
 #include "platform/device/Device.h"
+#include "services/analytics/DeltaDNAManager.h"
 #include "shop/daily/DailyRewardCommands.h"
 #include "shop/daily/SingleDailyRewardPresenter.h"
 #include "ui/BasePopupPresenter.h"
@@ -114,9 +115,12 @@ void DailyRewardPopup::FillPopup()
     Watch(calendar.DoShowDailyIndicator, [this] { SetupClaimButton(); });
 
     const int taken = calendar.CalculatedTaken.Value();
-    ReportDailyReward("vq_DailyRewardEnter", taken, calendar.PickUpTimes(CurrentModel().dailiesTaken.Value()),
-                      Json::Object({{"vq_DailyRewardRewardAvailable", claimButton->IsInteractable()},
-                                    {"vq_InternetConnection", online.Value()}}));
+    DeltaDNAManager::RecordEvent(
+        "vq_DailyRewardEnter",
+        {{"vq_DailyRewardDay", taken},
+         {"vq_DailyRewardRewardAvailable", claimButton->IsInteractable()},
+         {"vq_DailyRewardsPickUpTimes", DailyRewardsManager::PickUpTimes(CurrentModel().dailiesTaken.Value())},
+         {"vq_InternetConnection", online.Value()}});
     ReportDailyReward("vq_DailyRewardLastReward", taken, calendar.PickUpTimes(LastDay));
 }
 
