@@ -80,9 +80,10 @@ void ShopRewardAnimatedPresenter::BindCommon(const std::string& background, std:
     mainRewardAmountLabel->Set(reward->AmountAsString());
 }
 
+// The VIP is named by its own id; the item that won it may have any id.
 void ShopRewardAnimatedPresenter::BindVip()
 {
-    BindCommon("bgVIP", "NAME_" + reward->FromID);
+    BindCommon("bgVIP", "NAME_" + reward->BuildingName);
     mainRewardAmountLabel->Set("VIP");
     ResourcesManager::Instance().LoadVipIcon(
         reward->BuildingName, [this](const Sprite& icon) { mainRewardImage->sprite = icon; }, false);
