@@ -58,7 +58,7 @@ void GiftsManager::FetchGifts(const std::string& playerID, const std::function<v
                                                          LogFailure("Could not initialize gifts for player."));
 }
 
-// A gift whose table is missing stays in the cloud, for a later definition that has it.
+// A gift that the definition cannot give in full stays in the cloud, for a later definition that can.
 void GiftsManager::MergeGifts(const Gifts& gifts)
 {
     giftsList.clear();
@@ -70,16 +70,19 @@ void GiftsManager::MergeGifts(const Gifts& gifts)
                        gift->LootTableName);
             continue;
         }
-        giftsList.push_back(*gift);
+        std::vector<LootTableItemInstance> rewards;
         for (const SingleLootTableItemData* item : items)
             if (IsOfUse(item))
-                mergedGiftsList.push_back(item->CreateInstanceFromItemData());
+                rewards.push_back(item->CreateInstanceFromItemData());
+        if (!std::ranges::all_of(rewards, &OpenBox::CanGrant)) {
+            Log::Error(
+                "Error loading a gift. Loot table with name: {} names a building that is missing from the config.",
+                gift->LootTableName);
+            continue;
+        }
+        giftsList.push_back(*gift);
+        std::ranges::move(rewards, std::back_inserter(mergedGiftsList));
     }
-}
-
-int GiftsManager::RewardCount() const
-{
-    return static_cast<int>(std::ranges::count_if(mergedGiftsList, &OpenBox::CanGrant));
 }
 
 void GiftsManager::Update()

@@ -12,8 +12,7 @@ class GiftsManager final : public ManagerBase, public SceneInstance<GiftsManager
 public:
     void Init(bool retry) override;
 
-    /// What the opening will grant.
-    int RewardCount() const;
+    int RewardCount() const { return static_cast<int>(mergedGiftsList.size()); }
     void OpenGiftScene();
     /// For the developer console: the gifts of a test identity, which are never deleted.
     void ShowTestGifts();
