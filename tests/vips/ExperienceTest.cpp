@@ -55,5 +55,18 @@ TEST_F(ExperienceTest, ATableThatIsNotOneGemItemLeavesThePopupClosed)
     }
 }
 
+TEST_F(ExperienceTest, ALevelsBlueprintOfABuildingThatIsGoneIsLeftOutAndTheLevelStillCounts)
+{
+    auto& loot = CurrentConfig().Data().lootTableParameters;
+    loot.LootTablesItems.push_back({"Gone_Blueprint", "gone", ELootTableItemType::BuildingBlueprints, 1, 1, 1});
+    loot.LootTables.push_back({"Gone", {{"Gone_Blueprint", 1}}});
+    Parameters().LootTableNames = {"Gone"};
+    Experience().AddExperience(Experience().NextLevelExpRequired.Value() + 1, nullptr, false);
+    Wait(0.2f);
+    EXPECT_EQ(Experience().Level.Value(), 2);
+    EXPECT_TRUE(TakeError("The reward of level 2 names 'gone', which is no building"));
+    EXPECT_TRUE(TakeError("not a diamond!"));
+}
+
 } // namespace
 } // namespace vantor

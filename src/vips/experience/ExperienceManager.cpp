@@ -2,11 +2,13 @@
 
 #include "core/definition/ConfigProviderManager.h"
 #include "core/startup/Service.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Bindings.h"
 #include "map/flyouts/CollectedResourcesManager.h"
 #include "model/ModelManager.h"
 #include "services/attribution/MilestoneReporter.h"
 #include "services/attribution/TenjinManager.h"
+#include "shop/box/OpenBox.h"
 #include "shop/loot/LootTablesManager.h"
 #include "ui/UIBasicActions.h"
 #include "ui/sound/SoundManager.h"
@@ -29,13 +31,19 @@ Routine ChimeAfterFrame()
     PlaySound(ECommonSounds::XpGathering);
 }
 
-/// One draw for each entry of the table.
-void GrantLoot(const std::string& table)
+/// One draw for each entry of the table. A blueprint of a building that the definition lacks is left out.
+void GrantLoot(const std::string& table, int level)
 {
     const LootTablesManager& loot = LootTablesManager::Instance();
-    for (std::size_t draws = loot.GetLootTableItems(table).size(); draws > 0; --draws)
-        if (const SingleLootTableItemData* item = loot.ObtainItemDataFromTable(table))
-            CurrentModel().ConsumeLootTableItem(item->CreateInstanceFromItemData());
+    for (std::size_t draws = loot.GetLootTableItems(table).size(); draws > 0; --draws) {
+        const SingleLootTableItemData* item = loot.ObtainItemDataFromTable(table);
+        if (!item)
+            continue;
+        if (const LootTableItemInstance reward = item->CreateInstanceFromItemData(); OpenBox::CanGrant(reward))
+            CurrentModel().ConsumeLootTableItem(reward);
+        else
+            Log::Error("The reward of level {} names '{}', which is no building", level, reward.BuildingName);
+    }
 }
 
 } // namespace
@@ -99,7 +107,7 @@ void ExperienceManager::LevelUp()
     Property<int>& savedLevel = CurrentModel().ExperienceLevel;
     const int level = savedLevel.Value() + 1;
     if (const std::string table = CurrentConfig().GetLootTableNameForLevel(level); level > 1 && !table.empty()) {
-        GrantLoot(table);
+        GrantLoot(table, level);
         UIBasicActions::Instance().AddLevelupPopupToQueue(level);
     }
     savedLevel += 1;
