@@ -120,7 +120,8 @@ def building_replace():
 
 @bank.effect(NOTABLE)
 def points_level_up():
-    return mix((0, 1, run(marimba, "C5 E5 G5 C6", 0.06)), (0.24, 0.8, run(celesta, "E6+G6:4")))
+    """Rises by fourths on the vibraphone, so that it is not taken for the marimba runs of a bonus or a building."""
+    return mix((0, 1, run(vibraphone, "D5 G5 C6", 0.07)), (0.21, 0.8, run(celesta, "E6+G6:4")))
 
 
 @bank.effect(NOTABLE)
