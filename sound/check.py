@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Decodes the built clips and fails if any would clip, click, stand out or repeat another."""
+"""Decodes the built clips and fails if any would clip, click, stand out or repeat another, or if music repeats soon."""
 
 import argparse
 import io
@@ -26,8 +26,12 @@ def seam_clicks(sound):
     return np.abs(sound[:, 0] - sound[:, -1]).max() > max(3 * nearby.std(), gain(-60))
 
 
-def faults(sound, seconds):
+SHORTEST_MUSIC = 45  # Seconds of music before it is heard again.
+
+
+def faults(name, sound, seconds):
     found = {
+        "repeats too soon": name.endswith("music") and seconds < SHORTEST_MUSIC,
         "peaks above -2 dB": np.abs(sound).max() > gain(-2),
         "is too loud or too quiet": not -40 < loudness(sound) < -15,
         "has a DC offset": np.abs(sound.mean(axis=1)).max() > gain(-60),
@@ -47,7 +51,7 @@ def main():
     folder, problems, first_with = options.assets / "Sounds", [], {}
     for name, seconds in json.loads((folder / "index.json").read_text()).items():
         sound = decode(folder / f"{name}.ogg")
-        problems += [f"{name} {fault}" for fault in faults(sound, seconds)]
+        problems += [f"{name} {fault}" for fault in faults(name, sound, seconds)]
         if (twin := first_with.setdefault(hash(sound.tobytes()), name)) != name:
             problems.append(f"{name} is the same as {twin}")
         if options.verbose:
