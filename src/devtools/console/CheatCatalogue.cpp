@@ -65,6 +65,16 @@ void SkipHours(int hours)
     CurrentModel().SkipTime(hours);
 }
 
+void ChangeExperienceTo(const std::string& points)
+{
+    CurrentModel().Experience.Set(ModelCheats::AtLeast(RequireInt(points), 0));
+}
+
+void ChangeLevelTo(const std::string& level)
+{
+    CurrentModel().ExperienceLevel.Set(ModelCheats::AtLeast(RequireInt(level), 1));
+}
+
 void ShowWelcomePopup()
 {
     UIBasicActions::Instance().ShowWelcomePopup();
@@ -153,12 +163,8 @@ Cheats Cash()
         {"Add to SC", Call(&ModelManager::AddToSoftCurrency)},
         {"Substract from SC", Call(&ModelManager::SubtituteToSoftCurrency)},
         {"Multiply SC", Call(&ModelManager::MultiplyToSoftCurrency)},
-        {"Change Exp to",
-         [](const std::string& points) { CurrentModel().Experience.Set(ModelCheats::AtLeast(RequireInt(points), 0)); }},
-        {"Change ExpLvl to",
-         [](const std::string& level) {
-             CurrentModel().ExperienceLevel.Set(ModelCheats::AtLeast(RequireInt(level), 1));
-         }},
+        {"Change Exp to", ChangeExperienceTo},
+        {"Change ExpLvl to", ChangeLevelTo},
     };
 }
 
