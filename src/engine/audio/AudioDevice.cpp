@@ -12,6 +12,7 @@
 #include <array>
 #include <atomic>
 #include <map>
+#include <vector>
 
 namespace vantor {
 namespace {
@@ -28,11 +29,20 @@ std::string FileOf(const AudioClip& clip)
 
 } // namespace
 
+/// A music file that the decoder opens. The main thread starts it once it is open, or frees it once it is not wanted.
+struct OpenedMusic {
+    std::int64_t take = 0;
+    std::atomic<Mix_Music*> music = nullptr;
+    std::atomic<bool> open = false;
+    bool started = false;
+};
+
 struct AudioDevice::State {
     std::map<std::string, std::atomic<Mix_Chunk*>> chunks;
     std::array<std::int64_t, Channels> channelTakes{};
-    Mix_Music* music = nullptr;
-    std::int64_t musicTake = 0;
+    std::shared_ptr<OpenedMusic> music;
+    std::vector<std::shared_ptr<OpenedMusic>> dropped;
+    /// Every file is opened here: the mixer sets up its decoders on first use, and that is not safe on two threads.
     std::optional<Worker> decoder{std::in_place};
 
     /// Null until it has been decoded.
@@ -42,6 +52,29 @@ struct AudioDevice::State {
         if (added)
             decoder->Run([&slot = entry->second, file = FileOf(clip)] { slot = Mix_LoadWAV(file.c_str()); });
         return entry->second;
+    }
+
+    void Open(const AudioSource& source)
+    {
+        music = std::make_shared<OpenedMusic>();
+        music->take = source.take;
+        decoder->Run([opened = music, file = FileOf(source.playedClip)] {
+            opened->music = Mix_LoadMUS(file.c_str());
+            opened->open = true;
+        });
+    }
+
+    /// Frees what has been opened and is no longer wanted. With `all`, once the decoder has stopped, everything.
+    void FreeDropped(bool all = false)
+    {
+        if (all && music)
+            dropped.push_back(std::move(music));
+        std::erase_if(dropped, [all](const std::shared_ptr<OpenedMusic>& opened) {
+            if (!all && !opened->open)
+                return false;
+            Mix_FreeMusic(opened->music);
+            return true;
+        });
     }
 };
 
@@ -61,7 +94,8 @@ AudioDevice::~AudioDevice()
         return;
     state->decoder.reset();
     Mix_HaltChannel(-1);
-    Stream(nullptr);
+    Mix_HaltMusic();
+    state->FreeDropped(true);
     for (const auto& entry : state->chunks)
         Mix_FreeChunk(entry.second);
     Mix_CloseAudio();
@@ -109,15 +143,22 @@ void AudioDevice::Mix(const AudioSource& source)
 
 void AudioDevice::Stream(const AudioSource* source)
 {
-    if (source)
-        Mix_VolumeMusic(static_cast<int>(source->Gain() * MIX_MAX_VOLUME));
-    if (const std::int64_t take = source ? source->take : 0; std::exchange(state->musicTake, take) == take)
+    auto& music = state->music;
+    if (const std::int64_t take = source ? source->take : 0; (music ? music->take : 0) != take) {
+        if (music) {
+            Mix_HaltMusic();
+            state->dropped.push_back(std::move(music));
+        }
+        if (source)
+            state->Open(*source);
+    }
+    state->FreeDropped();
+    if (!source)
         return;
-    Mix_HaltMusic();
-    Mix_FreeMusic(state->music);
-    state->music = source ? Mix_LoadMUS(FileOf(source->playedClip).c_str()) : nullptr;
-    if (state->music)
-        Mix_FadeInMusicPos(state->music, source->loop ? -1 : 0, FadeMilliseconds, source->time);
+    Mix_VolumeMusic(static_cast<int>(source->Gain() * MIX_MAX_VOLUME));
+    // It starts where the source has got to while the file was opening.
+    if (music->open && !std::exchange(music->started, true) && music->music)
+        Mix_FadeInMusicPos(music->music, source->loop ? -1 : 0, FadeMilliseconds, source->time);
 }
 
 void AudioDevice::SetPaused(bool paused)
