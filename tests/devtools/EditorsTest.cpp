@@ -46,6 +46,12 @@ protected:
 
     Node& Open() { return *scene->Root().At("Editors").Children().back(); }
 
+    /// The shared cloud may hold the gifts of other tests, whatever their tables, and so may a definition without any.
+    void ForgetMissingLootTables()
+    {
+        std::erase_if(errors, [](const std::string& error) { return error.starts_with("Loot table for a gift"); });
+    }
+
     const std::string id = fmt::format("Edited{}", getpid());
     const CloudTable& configs = CloudTable::Named(ConfigData::TableName);
     Json definition;
@@ -95,8 +101,7 @@ TEST_P(EditorsTest, AnUploadDoesNotBringBackAClaimedGift)
     tables->Put(gifts, ToJson(GiftsModel{player, "1", EGiftType::EventGift, "Gift_Compensation"}));
     Press(RowWith(id), "Gifts", 6);
     tables->Delete(gifts, {player, "1"});
-    // The shared cloud may hold the gifts of other tests, whatever their tables.
-    std::erase_if(errors, [](const std::string& error) { return error.starts_with("Loot table for a gift"); });
+    ForgetMissingLootTables();
 
     Open().Require<ParentEditor>().Commit();
     Step(3);
@@ -122,6 +127,7 @@ TEST_P(EditorsTest, AnswersThatComeLateOpenNothingTwice)
     Press(RowWith(id), "Gifts", 1);
     EXPECT_EQ(opened(), 1);
     Press(Open(), "Back", 6);
+    ForgetMissingLootTables();
     EXPECT_EQ(opened(), 0);
     EXPECT_THROW(RowWith(gift.UserID), std::runtime_error);
     EXPECT_TRUE(scene->Root().At("Definitions").IsActive());
@@ -136,7 +142,7 @@ TEST_P(EditorsTest, AGiftNeedsALootTable)
     Press(Open(), "Back");
     Press(RowWith(id), "Gifts", 6);
     Press(Open(), "Create");
-    std::erase_if(errors, [](const std::string& error) { return error.starts_with("Loot table for a gift"); });
+    ForgetMissingLootTables();
     RowWith(NullText).At("UserID").Require<TextField>().text.Set(id + "-player");
     EXPECT_FALSE(RowWith(id + "-player").At("Apply").Require<Button>().IsInteractable());
     tables->Delete(configs, {id});
