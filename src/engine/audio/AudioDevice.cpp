@@ -143,11 +143,11 @@ void AudioDevice::Mix(const AudioSource& source)
 
 void AudioDevice::Stream(const AudioSource* source)
 {
-    auto& music = state->music;
-    if (const std::int64_t take = source ? source->take : 0; (music ? music->take : 0) != take) {
-        if (music) {
+    const std::int64_t take = source ? source->take : 0;
+    if (const auto& wanted = state->music; (wanted ? wanted->take : 0) != take) {
+        if (wanted) {
             Mix_HaltMusic();
-            state->dropped.push_back(std::move(music));
+            state->dropped.push_back(std::exchange(state->music, nullptr));
         }
         if (source)
             state->Open(*source);
@@ -157,8 +157,8 @@ void AudioDevice::Stream(const AudioSource* source)
         return;
     Mix_VolumeMusic(static_cast<int>(source->Gain() * MIX_MAX_VOLUME));
     // It starts where the source has got to while the file was opening.
-    if (music->open && !std::exchange(music->started, true) && music->music)
-        Mix_FadeInMusicPos(music->music, source->loop ? -1 : 0, FadeMilliseconds, source->time);
+    if (OpenedMusic& music = *state->music; music.open && !std::exchange(music.started, true) && music.music)
+        Mix_FadeInMusicPos(music.music, source->loop ? -1 : 0, FadeMilliseconds, source->time);
 }
 
 void AudioDevice::SetPaused(bool paused)
