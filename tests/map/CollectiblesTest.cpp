@@ -114,10 +114,13 @@ TEST_F(CollectiblesTest, PaparazziRideTheRoadsOfEveryCityAndFaceTheirWay)
             ASSERT_EQ(OnMap().size(), 1);
             MapCollectibleBehaviour& paparazzo = *OnMap().front();
             const Node& back = *paparazzo.GetNode().Find("Back");
-            for (int frame = 0; frame < 1000 && OnMap().size() == 1; ++frame) {
+            for (int frame = 0; frame < 1000; ++frame) {
                 const Vec2 last = paparazzo.Position();
                 const bool seenFromBehind = back.IsActive();
                 Step();
+                // Once it has left, it is gone.
+                if (OnMap().size() != 1 || OnMap().front() != &paparazzo)
+                    break;
                 const Vec2 here = paparazzo.Position();
                 if (InSight.Contains(here))
                     ASSERT_LE(DistanceToRoads(here, roads), HalfARoad) << here.x << ", " << here.y;
