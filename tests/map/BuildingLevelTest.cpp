@@ -42,6 +42,15 @@ TEST_F(BuildingLevelTest, ALoadedRecordCatchesUpInSilenceAndASavedCopyNeverLevel
     EXPECT_TRUE(announced.empty());
 }
 
+TEST_F(BuildingLevelTest, AnyCountOfSavedBlueprintsClimbsWithoutRunningOutOfStack)
+{
+    constexpr int Most = std::numeric_limits<int>::max();
+    const BuildingLevelData loaded(Salon, Most, 1);
+    // Past the table each level needs 500, so the climb is millions of levels long.
+    EXPECT_GT(loaded.Level.Value(), Most / 500);
+    EXPECT_LT(loaded.Blueprints.Value(), 500);
+}
+
 TEST_F(BuildingLevelTest, ALevelIsBankedForFirstAndReportedOnlyWhenItIsCelebrated)
 {
     listener.EndSubscriptions();

@@ -74,15 +74,19 @@ std::string BuildingLevelData::ToString() const
     return fmt::format("Template:{}, BP:{}, Lvl{}", buildingTemplateID, Blueprints.Value(), Level.Value());
 }
 
-// Spending the blueprints runs this again, so one large grant climbs level by level.
+// One large grant climbs level by level. Spending the blueprints notifies this again, so the climb is a loop that
+// those calls leave to it: a grant of millions must not nest as deep as its levels.
 void BuildingLevelData::LevelUpIfDue(int blueprints, ModelManager& model)
 {
-    const int need = BlueprintsToNextLevel.Value();
-    if (blueprints < need)
+    if (climbing || blueprints < BlueprintsToNextLevel.Value())
         return;
+    climbing = true;
     model.SnapshotAllPlots();
-    Level += 1;
-    Blueprints -= need;
+    for (int need; (need = BlueprintsToNextLevel.Value()) > 0 && Blueprints.Value() >= need;) {
+        Level += 1;
+        Blueprints -= need;
+    }
+    climbing = false;
 }
 
 void BuildingLevelData::AnnounceLevel(int level) const

@@ -49,6 +49,7 @@ private:
 
     Owner subscriptions;
     bool wired = false;
+    bool climbing = false;
 };
 
 } // namespace vantor
