@@ -1,6 +1,7 @@
 #include "engine/base/Counters.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
 #include "engine/text/RichText.h"
 #include "engine/text/Text.h"
 #include "engine/widgets/Dropdown.h"
@@ -62,6 +63,21 @@ TEST_F(InterfaceTest, ThePointerReachesOnlyWhatIsOnTopShownAndUnclipped)
     EXPECT_EQ(input.NodeAt({150, 0}), root.Find("Under"));
     camera.cullingMask = 1;
     EXPECT_EQ(input.NodeAt({0, 0}), root.Find("Clipped"));
+}
+
+// The picture last painted serves the frame's input, but not once a node has come or gone under it.
+TEST_F(InterfaceTest, ThePointerSeesANodeThatShowedSinceThePicture)
+{
+    Node& root = Show(R"({"children": [{"name": "A", "size": 100, "Probe": {}},
+        {"name": "Cover", "size": 100, "blocks": true, "active": false}]})");
+    Painter painter;
+    camera.Paint(painter);
+    EXPECT_EQ(input.NodeAt({0, 0}), root.Find("A"));
+    root.At("Cover").SetActive(true);
+    EXPECT_EQ(Stroke(Input::Mouse, {{0, 0}}), "");
+    camera.Paint(painter);
+    root.At("Cover").SetActive(false);
+    EXPECT_EQ(Stroke(Input::Mouse, {{0, 0}}), "A enter, A down, A up, A click");
 }
 
 TEST_F(InterfaceTest, ClipsThatMissEachOtherStayEmptyOnTheScreen)

@@ -48,7 +48,7 @@ bool PolygonContains(const std::vector<Vec2>& polygon, Vec2 point)
 bool TakesPointerAt(const SeenNode& seen, Vec2 point)
 {
     const Node& node = *seen.node;
-    if (!seen.interactive || !seen.clip.Contains(point) || node.ToWorld().Determinant() == 0)
+    if (!seen.interactive || !node.MayTakePointer() || !seen.clip.Contains(point) || node.ToWorld().Determinant() == 0)
         return false;
     const Vec2 local = node.ToWorld().Inverse()(point);
     if (!(node.hitArea.empty() ? node.LocalRect().Contains(local) : PolygonContains(node.hitArea, local)))
@@ -82,12 +82,20 @@ int Input::HeldCount() const
         std::ranges::count_if(pointers, [](const auto& entry) { return entry.second.state.pressed; }));
 }
 
+// A frame's input is delivered on the picture that the player saw, unless the tree has changed under it.
 Node* Input::NodeAt(Vec2 point)
 {
-    Camera::Instance().Look(seen);
+    const std::vector<SeenNode>* shown = dispatching ? Camera::Instance().LastPainted() : nullptr;
+    if (!shown) {
+        if (!dispatching || seenAt != Node::TreeChanges()) {
+            Camera::Instance().Look(seen);
+            seenAt = Node::TreeChanges();
+        }
+        shown = &seen;
+    }
     const auto hit =
-        std::find_if(seen.rbegin(), seen.rend(), [point](const auto& at) { return TakesPointerAt(at, point); });
-    return hit == seen.rend() ? nullptr : hit->node;
+        std::find_if(shown->rbegin(), shown->rend(), [point](const auto& at) { return TakesPointerAt(at, point); });
+    return hit == shown->rend() ? nullptr : hit->node;
 }
 
 void Input::ReportMove(int pointer, Vec2 place)
@@ -133,12 +141,15 @@ void Input::Dispatch()
     const auto due = std::exchange(reported, {});
     if (!Camera::FindInstance())
         return;
+    dispatching = true;
+    seenAt.reset();
     // What lies under a pointer that is held still can change too.
     for (auto& [id, pointer] : pointers)
         if (pointer.state.pressed && due.empty())
             Hover(pointer, NodeAt(pointer.state.position));
     for (const auto& deliver : due)
         deliver();
+    dispatching = false;
 }
 
 Input::Pointer& Input::MoveTo(int id, Vec2 place)

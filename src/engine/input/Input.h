@@ -81,6 +81,9 @@ private:
     std::map<int, Pointer> pointers;
     std::vector<EKey> keysPressed;
     std::vector<SeenNode> seen;
+    /// While a frame's input is delivered, the list holds until the tree changes.
+    bool dispatching = false;
+    std::optional<std::uint64_t> seenAt;
     Vec2 lastPosition;
     bool mouseInUse = true;
 };

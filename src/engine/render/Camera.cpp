@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
+#include "engine/base/Time.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Bindings.h"
@@ -72,8 +73,10 @@ void Camera::Paint(Painter& painter) const
 {
     painter.Begin(View(), ScreenSize());
     Look(painted);
+    paintedInFrame = Time::Frame;
+    paintedAtChange = Node::TreeChanges();
     for (const SeenNode& seen : painted) {
-        if (seen.opacity <= 0 || seen.node->Components().empty() || seen.node->ToWorld().Determinant() == 0)
+        if (seen.opacity <= 0 || !seen.node->MayDraw() || seen.node->ToWorld().Determinant() == 0)
             continue;
         for (const auto& component : seen.node->Components()) {
             painter.SetPlace(seen.node->ToWorld(), seen.opacity, seen.clip);
@@ -84,6 +87,11 @@ void Camera::Paint(Painter& painter) const
     if (vignettePower > 0)
         PaintVignette(painter);
     painter.End();
+}
+
+const std::vector<SeenNode>* Camera::LastPainted() const
+{
+    return paintedInFrame == Time::Frame && paintedAtChange == Node::TreeChanges() ? &painted : nullptr;
 }
 
 // A ring that is clear on its inner edge, so that the middle of the screen costs nothing to draw.

@@ -39,6 +39,9 @@ public:
     /// Lists the active nodes on shown layers, from back to front.
     void Look(std::vector<SeenNode>& seen) const;
     void Paint(Painter& painter) const;
+    /// What the last picture showed, if no frame has begun since it was painted and no node has come, gone, moved
+    /// among its siblings or changed its activity; otherwise null.
+    const std::vector<SeenNode>* LastPainted() const;
     /// Renders the scene as it is now to a texture of the screen's size, and reads that back.
     Bitmap Capture() const;
 
@@ -49,6 +52,8 @@ private:
     void PaintVignette(Painter& painter) const;
 
     mutable std::vector<SeenNode> painted;
+    mutable std::int64_t paintedInFrame = -1;
+    mutable std::uint64_t paintedAtChange = 0;
 };
 
 } // namespace vantor

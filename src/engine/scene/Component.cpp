@@ -83,6 +83,13 @@ void Component::RequestLayout()
 }
 
 // Any callback may change the node's activity again, so each step looks at it anew.
+// One that draws nothing says so in its first call, and its node is passed over once none of its components draws.
+void Component::Draw(Painter&)
+{
+    if (std::exchange(draws, false))
+        --node->drawingComponents;
+}
+
 void Component::FollowNode()
 {
     if (node->IsActiveInHierarchy() && !std::exchange(created, true)) {

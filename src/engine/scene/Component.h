@@ -36,7 +36,7 @@ public:
     /// Names the fields that templates may set and the methods that they may call; see Bindings.h.
     virtual void Expose(Bindings&) {}
     /// Adds what the component shows to the picture, in its node's space.
-    virtual void Draw(Painter&) {}
+    virtual void Draw(Painter&);
 
 protected:
     /// Runs as soon as the component's template has been built, even when its node is inactive.
@@ -79,6 +79,7 @@ private:
     bool layoutRequested = false;
     bool updates = true;
     bool lateUpdates = true;
+    bool draws = true;
 };
 
 } // namespace vantor

@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include "engine/base/Strings.h"
+#include "engine/input/PointerTarget.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
@@ -21,6 +22,7 @@ Node& Node::Adopt(std::unique_ptr<Node> child)
 {
     Node& added = *children.emplace_back(std::move(child));
     added.parent = this;
+    ++treeChanges;
     added.MarkMoved();
     added.RefreshSize();
     added.TellParent();
@@ -33,6 +35,7 @@ std::unique_ptr<Node> Node::Detach()
     const auto slot = parent->children.begin() + SiblingIndex();
     std::unique_ptr<Node> self = std::move(*slot);
     parent->children.erase(slot);
+    ++treeChanges;
     TellParent();
     parent = nullptr;
     return self;
@@ -60,6 +63,7 @@ void Node::SetSiblingIndex(int index)
         std::rotate(from, from + 1, to + 1);
     else
         std::rotate(to, from, from + 1);
+    ++treeChanges;
     TellParent();
 }
 
@@ -123,6 +127,7 @@ void Node::SetActive(bool value)
 {
     if (std::exchange(active, value) == value)
         return;
+    ++treeChanges;
     TellParent();
     RefreshActivity();
 }
@@ -151,6 +156,8 @@ Component& Node::Attach(std::unique_ptr<Component> component)
 {
     Component& added = *components.emplace_back(std::move(component));
     added.node = this;
+    ++drawingComponents;
+    pointerTargets += dynamic_cast<const PointerTarget*>(&added) != nullptr;
     added.FollowNode();
     return added;
 }

@@ -67,6 +67,9 @@ public:
     // Components.
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    /// False once every component has been seen to draw nothing.
+    bool MayDraw() const { return drawingComponents > 0; }
+    bool MayTakePointer() const { return blocksPointer || pointerTargets > 0; }
     Component& Attach(std::unique_ptr<Component> component);
 
     template <class T>
@@ -123,6 +126,8 @@ public:
 
     /// The node and its descendants, parents first.
     std::vector<Node*> Subtree();
+    /// Counts the times that any node has come, gone, changed its place among its siblings or its activity.
+    static std::uint64_t TreeChanges() { return treeChanges; }
 
     // The rectangle. Anchors are fractions of the parent's rectangle; when they differ, the node stretches.
 
@@ -161,6 +166,7 @@ public:
 
 private:
     friend class Scene;
+    friend class Component;
 
     template <class T>
     void Change(T& field, T value)
@@ -182,6 +188,8 @@ private:
     Node* parent = nullptr;
     std::vector<std::unique_ptr<Node>> children;
     std::vector<std::unique_ptr<Component>> components;
+    int drawingComponents = 0;
+    int pointerTargets = 0;
     bool active = true;
     bool activeInHierarchy = false;
     bool doomed = false;
@@ -195,6 +203,8 @@ private:
     Vec2 size;
     mutable Affine toWorld;
     mutable bool moved = true;
+
+    static inline std::uint64_t treeChanges = 0;
 };
 
 } // namespace vantor
