@@ -80,6 +80,23 @@ TEST_F(InterfaceTest, ThePointerSeesANodeThatShowedSinceThePicture)
     EXPECT_EQ(Stroke(Input::Mouse, {{0, 0}}), "A enter, A down, A up, A click");
 }
 
+TEST_F(InterfaceTest, WhatAnOpaqueScreenCoversIsNotDrawn)
+{
+    const Rect view{{-640, -360}, {640, 360}};
+    Texture picture(Bitmap(4, 4));
+    for (const auto& [cover, color, kept] : {std::tuple{view, Color(), 1},
+                                             {view, Color().WithAlpha(0.5f), 2},
+                                             {Rect{{-600, -360}, {640, 360}}, Color(), 2}}) {
+        Painter painter;
+        painter.Begin(view, {1280, 720});
+        painter.SetPlace({}, 1, view);
+        painter.Quad({&picture}, {{-100, -100}, {100, 100}}, {{0, 0}, {1, 1}}, Color());
+        painter.Quad({}, cover, {}, color);
+        painter.End();
+        EXPECT_EQ(painter.Batches().size(), kept);
+    }
+}
+
 TEST_F(InterfaceTest, ClipsThatMissEachOtherStayEmptyOnTheScreen)
 {
     const Rect nothing = Rect{{0, 0}, {100, 100}}.Intersection({{0, 150}, {100, 250}});

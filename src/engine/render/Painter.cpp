@@ -16,6 +16,14 @@ bool Overlap(const Rect& a, const Rect& b)
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
+/// Within half a pixel.
+bool Covers(const Rect& cover, const Rect& covered)
+{
+    constexpr float Slack = 0.5f;
+    return cover.min.x <= covered.min.x + Slack && cover.min.y <= covered.min.y + Slack &&
+           cover.max.x >= covered.max.x - Slack && cover.max.y >= covered.max.y - Slack;
+}
+
 std::uint8_t Byte(float channel)
 {
     return static_cast<std::uint8_t>(Clamp01(channel) * 255.99f);
@@ -101,6 +109,13 @@ void Painter::Quad(const Brush& brush, const Rect& area, const Rect& uv, Color c
     const Vertex second{toScreen({area.max.x, area.min.y}), first.color, {uv.max.x, uv.min.y}};
     const Vertex third{toScreen(area.max), first.color, uv.max};
     const Vertex fourth{toScreen({area.min.x, area.max.y}), first.color, {uv.min.x, uv.max.y}};
+    // Nothing under an opaque screen is drawn, and so its pictures are let go.
+    const bool upright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
+    if (!brush.texture && !brush.additive && first.color.a == 255 && upright && Covers(clip, screen) &&
+        Covers(bounds, screen)) {
+        painted.clear();
+        runs.clear();
+    }
     Add(brush, bounds, {first, second, third, first, third, fourth});
 }
 
