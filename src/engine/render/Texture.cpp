@@ -17,7 +17,10 @@
 namespace vantor {
 namespace {
 
+/// A copy not drawn for this long goes once the budget is passed, and sooner once it is passed by half: screens that
+/// follow each other quickly would otherwise hold all their pictures at once.
 constexpr double StaleAfterSeconds = 1;
+constexpr double StaleUnderPressureSeconds = 0.2;
 /// A frame starts no upload once it has sent this much.
 constexpr std::size_t UploadBytesPerFrame = 1 << 20;
 
@@ -196,7 +199,9 @@ void Texture::ReleaseStale(std::size_t budget)
             for (Copy& copy : texture->copies)
                 if (copy.onDevice && (!oldest || copy.lastUsed < oldest->lastUsed))
                     oldest = &copy;
-        if (!oldest || Time::UnscaledElapsed - oldest->lastUsed < StaleAfterSeconds)
+        const bool pressed = shelf.bytesOnDevice > budget + budget / 2;
+        if (!oldest ||
+            Time::UnscaledElapsed - oldest->lastUsed < (pressed ? StaleUnderPressureSeconds : StaleAfterSeconds))
             return;
         oldest->Release();
     }
