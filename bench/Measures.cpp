@@ -61,7 +61,7 @@ struct FrameTimes {
     std::vector<double> bare;
 };
 
-FrameTimes PlayDrawn(Driver& driver, const std::string& commands)
+FrameTimes PlayDrawn(Driver& driver, const std::string& commands, const std::function<void()>& afterFrame = {})
 {
     FrameTimes times;
     Texture::Prefetching = true;
@@ -76,6 +76,8 @@ FrameTimes PlayDrawn(Driver& driver, const std::string& commands)
                                   AwaitDevice();
                               }));
         times.bare.push_back(Milliseconds([&] { DrawBare(*painter); }));
+        if (afterFrame)
+            afterFrame();
     };
     for (const std::string& line : Split(commands, ';'))
         driver.RunLine(line);
@@ -126,6 +128,14 @@ const Command still("measure still", [](Driver& driver, Words&) {
     const std::int64_t before = work();
     playFrozen(60);
     Report(driver, "shapings, uploads and layouts while nothing changes", static_cast<double>(work() - before), 0, "");
+});
+
+/// The highest figure of any frame, as a screen opens and the last one's pictures are let go.
+const Command peak("measure peak", [](Driver& driver, Words& words) {
+    const std::string what = words.Next();
+    double highest = 0;
+    PlayDrawn(driver, words.Rest(), [&] { highest = std::max(highest, ResidentMegabytes()); });
+    Report(driver, "resident memory at its highest " + what, highest, 200, "MB");
 });
 
 /// With "again", the figure may not be much above the one before.
