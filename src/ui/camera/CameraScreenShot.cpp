@@ -22,7 +22,8 @@ Bitmap CaptureCity()
     layers.EnableLayer(ECameraLayer::Buildings);
     Bitmap picture = camera.Capture();
     camera.cullingMask = mask;
-    return picture;
+    // It is shown at about half the screen's width, so a quarter of the pixels is all that it needs.
+    return picture.Halved();
 }
 
 } // namespace
