@@ -134,6 +134,20 @@ TEST_F(InterfaceTest, LayoutsFollowTheirChildrenAndThenRest)
     EXPECT_EQ(Counters::LayoutsDone + Counters::TextsShaped, workBefore);
 }
 
+TEST_F(InterfaceTest, AShrinkingRowNarrowsOnlyWhatOverflows)
+{
+    const Node& row = Show(R"({"size": [500, 100], "Row": {"spacing": 20, "shrink": true}, "children": [
+        {"name": "Wide", "size": [300, 80]}, {"name": "Narrow", "size": [100, 80]}, {"size": [200, 80]}]})");
+    // None is wider than an equal share of the line.
+    EXPECT_FLOAT_EQ(row.At("Wide").Size().x, (500 - 2 * 20) / 3.f);
+    EXPECT_EQ(row.At("Wide").Size().y, 80);
+    EXPECT_EQ(row.At("Narrow").Size(), (Vec2{100, 80}));
+
+    const Node& roomy =
+        Show(R"({"size": [500, 100], "Row": {"shrink": true}, "children": [{"name": "A", "size": 300}]})");
+    EXPECT_EQ(roomy.At("A").Size(), (Vec2{300, 300}));
+}
+
 TEST_F(InterfaceTest, TextWrapsThenShrinksInEveryScript)
 {
     auto& text = Show(R"({"size": [360, 100], "Text": {"size": 60}})").Require<Text>();

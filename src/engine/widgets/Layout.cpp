@@ -66,7 +66,7 @@ void Layout::Place(Node& item, const Rect& cell) const
 void Stack::Expose(Bindings& bindings)
 {
     Layout::Expose(bindings);
-    EXPOSE_FIELDS(stretch);
+    EXPOSE_FIELDS(stretch, shrink);
 }
 
 void Stack::ResizeItems(const std::vector<Node*>& items) const
@@ -77,10 +77,14 @@ void Stack::ResizeItems(const std::vector<Node*>& items) const
         totalFlex += FlexOf(*item);
         spare -= spacing.*along + (FlexOf(*item) > 0 ? 0 : item->Size().*along);
     }
+    const float count = static_cast<float>(items.size());
+    const float share = (Room().*along - spacing.*along * (count - 1)) / count;
     for (Node* item : items) {
         Vec2 size = item->Size();
         if (FlexOf(*item) > 0)
             size.*along = std::max(spare, 0.f) * FlexOf(*item) / totalFlex;
+        else if (shrink && spare < 0)
+            size.*along = std::min(size.*along, share);
         if (stretch)
             size.*across = Room().*across;
         if (size != item->Size())

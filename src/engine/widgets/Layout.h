@@ -53,6 +53,8 @@ class Stack : public Layout {
 public:
     /// Children take all the room across the line.
     bool stretch = false;
+    /// Children that overflow the line together are narrowed, none beyond an equal share of it.
+    bool shrink = false;
 
     void Expose(Bindings& bindings) override;
 

@@ -8,7 +8,6 @@
 #include "engine/serial/Codec.h"
 #include "engine/text/Text.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/Layout.h"
 #include "platform/http/Http.h"
 #include "services/analytics/DeltaDNAManager.h"
 
@@ -54,7 +53,6 @@ void RemoteMessage::Show()
     view->At("Picture").Require<Image>().sprite = picture;
     for (const MessageButton& button : content.buttons)
         AddButton(button);
-    FitButtons();
 
     // The view closes itself, even after a newer message of its kind has replaced this one.
     auto& close = view->At("Close").Require<Button>();
@@ -74,20 +72,6 @@ void RemoteMessage::AddButton(const MessageButton& button)
     control.GetNode().At("Label").Require<Text>().Set(button.text);
     control.Watch(control.Clicked,
                   Guard([this, button] { button.type == "dismiss" ? Close() : Actioned.Raise(button); }));
-}
-
-// The service may send more buttons than the row holds at their own width; their labels shrink with them.
-void RemoteMessage::FitButtons() const
-{
-    Node& row = view->At("Buttons");
-    if (row.Children().empty())
-        return;
-    const auto count = static_cast<float>(row.Children().size());
-    const float spacing = row.Require<Row>().spacing.x;
-    const float room = (row.Size().x - spacing * (count - 1)) / count;
-    for (const auto& button : row.Children())
-        if (button->Size().x > room)
-            button->SetSize({room, button->Size().y});
 }
 
 void RemoteMessage::Close()

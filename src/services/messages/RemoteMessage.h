@@ -50,7 +50,6 @@ private:
     };
 
     void AddButton(const MessageButton& button);
-    void FitButtons() const;
 
     Content content;
     Sprite picture;
