@@ -19,7 +19,7 @@ bool IsItemValid(const LootTableItemInstance& item, const IModel& model)
 {
     const IConfig& config = CurrentConfig();
     return item.ItemType != ELootTableItemType::BuildingBlueprints ||
-           (OpenBox::CanGrant(item) &&
+           (item.CanBeGranted() &&
             model.IsBuildingTierUnlocked(config.GetBuildingCategory(config.GetTemplateIDForName(item.BuildingName))));
 }
 
@@ -36,7 +36,7 @@ Drop DropUseableItem(std::string_view tableName)
             return drop;
     Log::Warning("BTU Cannot get VALID item from {} lootTable", tableName);
     Drop last = Draw(tableName);
-    return last && OpenBox::CanGrant(*last) ? last : std::nullopt;
+    return last && last->CanBeGranted() ? last : std::nullopt;
 }
 
 Drop DropForSlot(const LootTableData* table)
@@ -73,12 +73,6 @@ void Report(int level, const OpenBox::Rewards& rewards)
 
 } // namespace
 
-bool OpenBox::CanGrant(const LootTableItemInstance& reward)
-{
-    return reward.ItemType != ELootTableItemType::BuildingBlueprints ||
-           CurrentConfig().BuildingExists(reward.BuildingName);
-}
-
 // Nothing of an earlier opening may show, even when this one fails.
 void OpenBox::Initialize(int boxLevel, std::optional<Rewards> giftsList)
 {
@@ -91,7 +85,7 @@ void OpenBox::Initialize(int boxLevel, std::optional<Rewards> giftsList)
     FakeModel = ShortModel::FromModel(CurrentModel());
     rewards = giftsList ? std::move(*giftsList) : PrepareRewards();
     std::erase_if(rewards, [](const LootTableItemInstance& reward) {
-        if (CanGrant(reward))
+        if (reward.CanBeGranted())
             return false;
         Log::Error("A reward of blueprints of '{}' names no building", reward.BuildingName);
         return true;

@@ -25,8 +25,6 @@ public:
 
     /// The opening in progress, or null.
     static OpenBox* Instance() { return instance; }
-    /// False for blueprints of a building that the definition does not have.
-    static bool CanGrant(const LootTableItemInstance& reward);
 
     /// Draws the rewards of a case unless some are given, and grants them.
     void Initialize(int boxLevel, std::optional<Rewards> giftsList = {});

@@ -74,7 +74,7 @@ void GiftsManager::MergeGifts(const Gifts& gifts)
         for (const SingleLootTableItemData* item : items)
             if (IsOfUse(item))
                 rewards.push_back(item->CreateInstanceFromItemData());
-        if (!std::ranges::all_of(rewards, &OpenBox::CanGrant)) {
+        if (!std::ranges::all_of(rewards, &LootTableItemInstance::CanBeGranted)) {
             Log::Error(
                 "Error loading a gift. Loot table with name: {} names a building that is missing from the config.",
                 gift->LootTableName);

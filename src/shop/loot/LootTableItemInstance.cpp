@@ -1,5 +1,6 @@
 #include "shop/loot/LootTableItemInstance.h"
 
+#include "core/definition/IConfig.h"
 #include "core/definition/records/LootRecords.h"
 #include "shop/loot/LootTablesManager.h"
 
@@ -29,6 +30,11 @@ LootTableItemInstance::LootTableItemInstance(ELootTableItemType type, std::strin
         AmountAsBigNumber = BigNumberModel::Max(HoldingOf(type).Value() * amount, least);
     else if (IsCounted(type))
         AmountAsInt = SaturatingCast<int>(amount);
+}
+
+bool LootTableItemInstance::CanBeGranted() const
+{
+    return ItemType != ELootTableItemType::BuildingBlueprints || CurrentConfig().BuildingExists(BuildingName);
 }
 
 std::string LootTableItemInstance::AmountAsString() const

@@ -32,6 +32,8 @@ public:
     int AmountAsInt = 0;
     BigNumberModel AmountAsBigNumber;
 
+    /// False for blueprints of a building that the definition does not have.
+    bool CanBeGranted() const;
     std::string AmountAsString() const;
     /// For analytics, which get a big amount as its number of digits.
     int AmoutToAnal() const;

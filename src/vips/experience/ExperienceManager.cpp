@@ -8,7 +8,6 @@
 #include "model/ModelManager.h"
 #include "services/attribution/MilestoneReporter.h"
 #include "services/attribution/TenjinManager.h"
-#include "shop/box/OpenBox.h"
 #include "shop/loot/LootTablesManager.h"
 #include "ui/UIBasicActions.h"
 #include "ui/sound/SoundManager.h"
@@ -39,7 +38,7 @@ void GrantLoot(const std::string& table, int level)
         const SingleLootTableItemData* item = loot.ObtainItemDataFromTable(table);
         if (!item)
             continue;
-        if (const LootTableItemInstance reward = item->CreateInstanceFromItemData(); OpenBox::CanGrant(reward))
+        if (const LootTableItemInstance reward = item->CreateInstanceFromItemData(); reward.CanBeGranted())
             CurrentModel().ConsumeLootTableItem(reward);
         else
             Log::Error("The reward of level {} names '{}', which is no building", level, reward.BuildingName);
