@@ -24,14 +24,16 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int width, int height, Rgba fill = {}) : width(width), height(height), pixels(width * height, fill) {}
 
-    /// Reads a PNG or a JPEG.
-    static std::optional<Bitmap> Decode(std::string_view bytes);
+    /// Reads a PNG or a JPEG, at this fraction of its size.
+    static std::optional<Bitmap> Decode(std::string_view bytes, float scale = 1);
     std::string EncodePng() const;
 
     Rgba& At(int x, int y) { return pixels[y * width + x]; }
     const Rgba& At(int x, int y) const { return pixels[y * width + x]; }
 
     Bitmap Halved() const;
+    /// The picture at this fraction of its size, at most 1, each new pixel the mean of those it covers.
+    Bitmap Shrunk(float scale) const;
     void Desaturate();
 };
 

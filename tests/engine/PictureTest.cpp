@@ -1,0 +1,80 @@
+#include "engine/render/Bitmap.h"
+
+#include <gmock/gmock.h>
+
+namespace vantor {
+namespace {
+
+std::vector<int> Reds(const Bitmap& bitmap)
+{
+    std::vector<int> reds;
+    for (const Rgba& pixel : bitmap.pixels)
+        reds.push_back(pixel.r);
+    return reds;
+}
+
+/// Columns of red rising from the left, rows of green rising downwards, and alpha in stripes.
+Bitmap Gradient(int width, int height)
+{
+    Bitmap bitmap(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            bitmap.At(x, y) = {static_cast<std::uint8_t>(x * 255 / std::max(width - 1, 1)),
+                               static_cast<std::uint8_t>(y * 255 / std::max(height - 1, 1)), 90,
+                               static_cast<std::uint8_t>(x % 3 == 0 ? 255 : 40)};
+    return bitmap;
+}
+
+TEST(PictureTest, AShrunkPixelIsTheMeanOfWhatItCovers)
+{
+    Bitmap columns(3, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x)
+            columns.At(x, y) = {static_cast<std::uint8_t>(x * 100), 7, 7, 255};
+    const Bitmap shrunk = columns.Shrunk(2.f / 3);
+    ASSERT_EQ(shrunk.width, 2);
+    ASSERT_EQ(shrunk.height, 2);
+    // Each new column covers one old column whole and half of the middle one.
+    EXPECT_THAT(Reds(shrunk), testing::ElementsAre(33, 167, 33, 167));
+
+    for (const auto& [width, height, scale] : {std::tuple{101, 57, 0.37f}, {64, 64, 0.5f}, {5, 1, 0.01f}}) {
+        const Bitmap plain = Bitmap(width, height, {10, 200, 30, 128}).Shrunk(scale);
+        EXPECT_EQ(plain.width, std::max(static_cast<int>(std::lround(width * scale)), 1));
+        EXPECT_EQ(plain.height, std::max(static_cast<int>(std::lround(height * scale)), 1));
+        for (const Rgba& pixel : plain.pixels)
+            ASSERT_EQ(std::tuple(pixel.r, pixel.g, pixel.b, pixel.a), std::tuple(10, 200, 30, 128));
+    }
+}
+
+TEST(PictureTest, APictureDecodedSmallerIsTheWholeOneShrunk)
+{
+    const Bitmap original = Gradient(150, 97);
+    const std::string png = original.EncodePng();
+
+    const std::optional<Bitmap> whole = Bitmap::Decode(png);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->pixels.size(), original.pixels.size());
+    EXPECT_TRUE(std::equal(whole->pixels.begin(), whole->pixels.end(), original.pixels.begin(), [](Rgba a, Rgba b) {
+        return std::tie(a.r, a.g, a.b, a.a) == std::tie(b.r, b.g, b.b, b.a);
+    }));
+
+    for (const float scale : {2.f / 3, 0.5f, 0.21f}) {
+        const std::optional<Bitmap> small = Bitmap::Decode(png, scale);
+        ASSERT_TRUE(small);
+        const Bitmap expected = original.Shrunk(scale);
+        ASSERT_EQ(std::pair(small->width, small->height), std::pair(expected.width, expected.height));
+        EXPECT_EQ(Reds(*small), Reds(expected));
+    }
+}
+
+TEST(PictureTest, ABrokenPictureIsRefused)
+{
+    const std::string png = Gradient(40, 30).EncodePng();
+    for (const std::string& bytes : {png.substr(0, png.size() / 2), png.substr(0, 40), std::string("\x89PNG nothing"),
+                                     std::string("not a picture at all")})
+        for (const float scale : {1.f, 0.5f})
+            EXPECT_FALSE(Bitmap::Decode(bytes, scale)) << bytes.size() << " bytes at " << scale;
+}
+
+} // namespace
+} // namespace vantor
