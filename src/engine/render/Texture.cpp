@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <limits>
 #include <mutex>
 #include <utility>
 
@@ -23,6 +24,15 @@ constexpr double StaleAfterSeconds = 1;
 constexpr double StaleUnderPressureSeconds = 0.2;
 /// A frame starts no upload once it has sent this much.
 constexpr std::size_t UploadBytesPerFrame = 1 << 20;
+/// Pictures decoded ahead of their upload, which takes a frame each: a screen asks for a dozen at once, and holding
+/// them all decoded would cost as much memory as the screen itself.
+constexpr int DecodedAhead = 3;
+
+struct Wanted {
+    std::weak_ptr<Texture> texture;
+    std::string file;
+    TextureVariant variant;
+};
 
 struct Decoded {
     std::weak_ptr<Texture> texture;
@@ -33,6 +43,8 @@ struct Decoded {
 struct Shelf {
     std::vector<Texture*> textures;
     std::size_t bytesOnDevice = 0;
+    std::deque<Wanted> wanted;
+    /// Given to a decoder, and not yet uploaded.
     int decoding = 0;
     std::mutex mutex;
     std::deque<Decoded> decoded;
@@ -135,12 +147,21 @@ void Texture::Request(TextureVariant variant)
         copies[variant.Index()].Upload(Derive(bitmap, variant));
         return;
     }
-    Decoders()[shelf.decoding++ % Decoders().size()].Run([self = weak_from_this(), file = file, variant] {
-        std::optional<Bitmap> pixels = DecodeFile(file);
-        Decoded result{self, variant, Derive(pixels ? std::move(*pixels) : Bitmap(1, 1), variant)};
-        const std::lock_guard lock(shelf.mutex);
-        shelf.decoded.push_back(std::move(result));
-    });
+    shelf.wanted.push_back({weak_from_this(), file, variant});
+    StartDecoding(DecodedAhead);
+}
+
+void Texture::StartDecoding(int ahead)
+{
+    for (; shelf.decoding < ahead && !shelf.wanted.empty(); shelf.wanted.pop_front()) {
+        Decoders()[shelf.decoding++ % Decoders().size()].Run([wanted = std::move(shelf.wanted.front())] {
+            std::optional<Bitmap> pixels = DecodeFile(wanted.file);
+            Decoded result{wanted.texture, wanted.variant,
+                           Derive(pixels ? std::move(*pixels) : Bitmap(1, 1), wanted.variant)};
+            const std::lock_guard lock(shelf.mutex);
+            shelf.decoded.push_back(std::move(result));
+        });
+    }
 }
 
 std::size_t Texture::UploadNextDecoded()
@@ -154,6 +175,7 @@ std::size_t Texture::UploadNextDecoded()
     --shelf.decoding;
     if (const auto texture = result.texture.lock())
         texture->copies[result.variant.Index()].Upload(result.pixels);
+    StartDecoding(DecodedAhead);
     return result.pixels.pixels.size() * 4;
 }
 
@@ -183,6 +205,7 @@ SDL_Texture* Texture::Acquire(TextureVariant variant)
 
 void Texture::FinishLoading()
 {
+    StartDecoding(std::numeric_limits<int>::max());
     for (Worker& decoder : Decoders())
         decoder.WaitUntilIdle(std::chrono::minutes(1));
     while (UploadNextDecoded() > 0) {

@@ -63,6 +63,8 @@ private:
     };
 
     void Request(TextureVariant variant);
+    /// Gives decoders the pictures wanted, while fewer than this many are decoding or waiting for their upload.
+    static void StartDecoding(int ahead);
     /// Gives the size in bytes, or 0 when nothing was waiting.
     static std::size_t UploadNextDecoded();
     static void UploadDecoded();
