@@ -1,4 +1,6 @@
 #include "engine/render/Bitmap.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Sprite.h"
 
 #include <gmock/gmock.h>
 
@@ -74,6 +76,25 @@ TEST(PictureTest, ABrokenPictureIsRefused)
                                      std::string("not a picture at all")})
         for (const float scale : {1.f, 0.5f})
             EXPECT_FALSE(Bitmap::Decode(bytes, scale)) << bytes.size() << " bytes at " << scale;
+}
+
+// A picture loaded at less than its size is halved only when drawn at less than half of what was loaded.
+TEST(PictureTest, HalvingFollowsTheDetailThatPicturesAreLoadedAt)
+{
+    const Sprite frame = Sprite::Named("kit/frame");
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(frame->texels.x, 320);
+    Painter painter;
+    painter.Begin({{-640, -360}, {640, 360}}, {1280, 720});
+    const auto halved = [&](float width) { return painter.BrushFor(frame, width).variant.halved; };
+
+    EXPECT_TRUE(halved(100));
+    EXPECT_FALSE(halved(200));
+    Texture::SetDetail(2.f / 3);
+    EXPECT_FALSE(halved(100));
+    EXPECT_TRUE(halved(80));
+    Texture::SetDetail(1);
+    EXPECT_TRUE(halved(100));
 }
 
 } // namespace

@@ -96,7 +96,8 @@ Brush Painter::BrushFor(const Sprite& sprite, float width, bool desaturated, boo
 {
     if (!sprite)
         return {.additive = additive};
-    const bool small = PixelsPerUnit() * width * sprite->trim.Size().x < HalvingScale * sprite->texels.x;
+    const bool small =
+        PixelsPerUnit() * width * sprite->trim.Size().x < HalvingScale * sprite->texels.x * sprite->texture->Detail();
     return {sprite->texture.get(), {desaturated, small}, additive};
 }
 

@@ -37,11 +37,13 @@ struct Wanted {
 struct Decoded {
     std::weak_ptr<Texture> texture;
     TextureVariant variant;
+    float detail = 1;
     Bitmap pixels;
 };
 
 struct Shelf {
     std::vector<Texture*> textures;
+    float detail = 1;
     std::size_t bytesOnDevice = 0;
     std::deque<Wanted> wanted;
     /// Given to a decoder, and not yet uploaded.
@@ -61,9 +63,9 @@ std::array<Worker, 3>& Decoders()
     return workers;
 }
 
-std::optional<Bitmap> DecodeFile(const std::string& file)
+std::optional<Bitmap> DecodeFile(const std::string& file, float detail = 1)
 {
-    std::optional<Bitmap> pixels = Bitmap::Decode(ReadFile(file).value_or(""));
+    std::optional<Bitmap> pixels = Bitmap::Decode(ReadFile(file).value_or(""), detail);
     if (!pixels)
         Log::Error("Cannot read the picture {}", file);
     return pixels;
@@ -133,6 +135,23 @@ std::optional<Bitmap> Texture::DecodeNow() const
     return DecodeFile(file);
 }
 
+float Texture::Detail() const
+{
+    return file.empty() ? 1 : shelf.detail;
+}
+
+void Texture::SetDetail(float detail)
+{
+    detail = std::min(detail, 1.f);
+    if (detail == shelf.detail)
+        return;
+    shelf.detail = detail;
+    for (Texture* texture : shelf.textures)
+        if (!texture->file.empty())
+            for (Copy& copy : texture->copies)
+                copy.Release();
+}
+
 void Texture::Prefetch()
 {
     if (Prefetching)
@@ -154,13 +173,14 @@ void Texture::Request(TextureVariant variant)
 void Texture::StartDecoding(int ahead)
 {
     for (; shelf.decoding < ahead && !shelf.wanted.empty(); shelf.wanted.pop_front()) {
-        Decoders()[shelf.decoding++ % Decoders().size()].Run([wanted = std::move(shelf.wanted.front())] {
-            std::optional<Bitmap> pixels = DecodeFile(wanted.file);
-            Decoded result{wanted.texture, wanted.variant,
-                           Derive(pixels ? std::move(*pixels) : Bitmap(1, 1), wanted.variant)};
-            const std::lock_guard lock(shelf.mutex);
-            shelf.decoded.push_back(std::move(result));
-        });
+        Decoders()[shelf.decoding++ % Decoders().size()].Run(
+            [wanted = std::move(shelf.wanted.front()), detail = shelf.detail] {
+                std::optional<Bitmap> pixels = DecodeFile(wanted.file, detail);
+                Decoded result{wanted.texture, wanted.variant, detail,
+                               Derive(pixels ? std::move(*pixels) : Bitmap(1, 1), wanted.variant)};
+                const std::lock_guard lock(shelf.mutex);
+                shelf.decoded.push_back(std::move(result));
+            });
     }
 }
 
@@ -173,8 +193,14 @@ std::size_t Texture::UploadNextDecoded()
     shelf.decoded.pop_front();
     lock.unlock();
     --shelf.decoding;
-    if (const auto texture = result.texture.lock())
-        texture->copies[result.variant.Index()].Upload(result.pixels);
+    if (const auto texture = result.texture.lock()) {
+        Copy& copy = texture->copies[result.variant.Index()];
+        // One decoded before a change of detail is asked for again at the new one.
+        if (result.detail == shelf.detail)
+            copy.Upload(result.pixels);
+        else
+            copy.requested = false;
+    }
     StartDecoding(DecodedAhead);
     return result.pixels.pixels.size() * 4;
 }

@@ -40,6 +40,11 @@ public:
     /// Off while frames are not drawn: pictures would be loaded for nobody, and never let go.
     static inline bool Prefetching = true;
 
+    /// How many of its own pixels a picture from a file has on the device for each one it was drawn with.
+    float Detail() const;
+    /// Pictures from files are loaded at this fraction of their size, at most 1. A change reloads them.
+    static void SetDetail(float detail);
+
     void Prefetch();
     /// The device's copy; while that is on its way, another that can stand in for it, or null.
     SDL_Texture* Acquire(TextureVariant variant);

@@ -5,15 +5,27 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace vantor {
 namespace {
 
 constexpr int MinimisedWaitMilliseconds = 250;
+
+/// Pictures are drawn for a screen of 1920×1080, and a smaller one is given them smaller. The steps keep a window
+/// that is being resized from reloading them at every size.
+float PictureDetail()
+{
+    constexpr float Steps = 6;
+    const float scale = std::min(static_cast<float>(Screen::Width) / 1920, static_cast<float>(Screen::Height) / 1080);
+    return std::clamp(std::ceil(scale * Steps - 0.01f) / Steps, 1 / Steps, 1.f);
+}
 
 const std::map<SDL_Keycode, EKey> Keys{
     {SDLK_ESCAPE, EKey::Escape},
@@ -155,6 +167,7 @@ void Window::Measure()
     SDL_GetRendererOutputSize(renderer->Device(), &Screen::Width, &Screen::Height);
     SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window.get()), nullptr, &Screen::Dpi, nullptr);
     pixelRatio = static_cast<float>(Screen::Width) / static_cast<float>(units);
+    Texture::SetDetail(PictureDetail());
 }
 
 void Window::SetIcon(std::string_view name)
