@@ -16,7 +16,8 @@ namespace {
 static_assert(sizeof(Painter::Vertex) == sizeof(SDL_Vertex));
 
 constexpr std::size_t TextureBudget = 256 << 20;
-constexpr std::size_t EmulatedTextureBudget = 36 << 20;
+/// What a city's screen needs at 1280×720; beyond it, pictures that are no longer drawn go soon.
+constexpr std::size_t EmulatedTextureBudget = 24 << 20;
 
 /// A device that is really the processor keeps its textures in the program's own memory.
 bool IsEmulated(SDL_Renderer* device)
