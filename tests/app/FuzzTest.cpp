@@ -7,6 +7,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
+#include "engine/render/Bitmap.h"
 #include "engine/serial/CSVFormatter.h"
 #include "engine/serial/Files.h"
 #include "engine/serial/Resources.h"
@@ -202,6 +203,17 @@ TEST_F(FuzzTest, Bundles)
         BundlesDict::Forget("damaged");
         const Prefab opened = BundlesDict::LoadDefaultAssetSync("damaged");
         EXPECT_TRUE(opened || round > 0);
+    }
+}
+
+TEST_F(FuzzTest, Pictures)
+{
+    const std::string png = Resources::Read("Atlases/title/window.0.png").value();
+    for (int round = 0; round < 10 * Rounds(); ++round) {
+        const std::string damaged = DamagedText(png);
+        for (const float scale : {1.f, 2.f / 3})
+            if (const std::optional<Bitmap> picture = Bitmap::Decode(damaged, scale))
+                EXPECT_EQ(picture->pixels.size(), static_cast<std::size_t>(picture->width) * picture->height);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Sprite.h"
+#include "engine/serial/Files.h"
 
 #include <gmock/gmock.h>
 
@@ -67,6 +68,35 @@ TEST(PictureTest, APictureDecodedSmallerIsTheWholeOneShrunk)
         ASSERT_EQ(std::pair(small->width, small->height), std::pair(expected.width, expected.height));
         EXPECT_EQ(Reds(*small), Reds(expected));
     }
+}
+
+TEST(PictureTest, EveryKindOfPngComesOutAsColourWithAlpha)
+{
+    const auto pixel = [](const Bitmap& bitmap, int x, int y) {
+        const Rgba rgba = bitmap.At(x, y);
+        return std::tuple<int, int, int, int>(rgba.r, rgba.g, rgba.b, rgba.a);
+    };
+    const auto read = [](std::string_view name, float scale = 1) {
+        return Bitmap::Decode(ReadFile("tests/engine/pictures/" + std::string(name) + ".png").value_or(""), scale);
+    };
+
+    const std::optional<Bitmap> grey = read("grey");
+    ASSERT_TRUE(grey);
+    EXPECT_EQ(pixel(*grey, 3, 2), std::tuple(152, 152, 152, 255));
+    const std::optional<Bitmap> palette = read("palette");
+    ASSERT_TRUE(palette);
+    EXPECT_EQ(pixel(*palette, 0, 0), std::tuple(255, 0, 0, 255));
+    EXPECT_EQ(std::get<3>(pixel(*palette, 1, 0)), 0);
+
+    // Interlaced rows come in passes, so such a picture is read whole before it is shrunk.
+    const std::optional<Bitmap> interlaced = read("interlaced");
+    ASSERT_TRUE(interlaced);
+    ASSERT_EQ(std::pair(interlaced->width, interlaced->height), std::pair(37, 23));
+    EXPECT_EQ(pixel(*interlaced, 6, 4), std::tuple(42, 44, 90, 255));
+    EXPECT_EQ(pixel(*interlaced, 7, 22), std::tuple(49, 242, 90, 40));
+    const std::optional<Bitmap> small = read("interlaced", 0.5f);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(Reds(*small), Reds(interlaced->Shrunk(0.5f)));
 }
 
 TEST(PictureTest, ABrokenPictureIsRefused)
