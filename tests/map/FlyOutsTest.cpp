@@ -1,6 +1,10 @@
+#include "engine/text/Text.h"
 #include "map/CityTest.h"
 #include "map/flyouts/CollectedResource.h"
+#include "map/flyouts/CollectedResourceLabel.h"
 #include "map/flyouts/CollectedResourcesManager.h"
+
+#include <map>
 
 namespace vantor {
 namespace {
@@ -58,6 +62,27 @@ TEST_F(FlyOutsTest, IconsLandWhereTheFirstMarkerNowStands)
     Wait(1);
     const Vec2 landed = Manager().GetNode().GetInChildren<CollectedResource>()->GetNode().WorldPosition();
     EXPECT_EQ(landed, first.WorldPosition());
+}
+
+TEST_F(FlyOutsTest, AmountsOfCardsThrownFromOnePlaceStackInsteadOfCovering)
+{
+    Step();
+    for (const char* amount : {"1", "2", "3"}) {
+        Manager().CollectLabelForCard(amount, {});
+        Wait(0.1f);
+    }
+    Manager().CollectLabelForCard("4", {600, 0});
+    Wait(0.3f);
+
+    std::map<std::string, float> heights;
+    for (const CollectedResourceLabel* label : Manager().GetNode().GetAllInChildren<CollectedResourceLabel>())
+        if (label->GetNode().IsActive())
+            heights[label->GetNode().GetInChildren<Text>()->Value()] = label->GetNode().WorldPosition().y;
+    ASSERT_EQ(heights.size(), 4);
+    EXPECT_GT(heights["+1"] - heights["+2"], WorldUnit);
+    EXPECT_GT(heights["+2"] - heights["+3"], WorldUnit);
+    // Only the ones that started near it make room.
+    EXPECT_LT(heights["+3"] - heights["+4"], WorldUnit);
 }
 
 } // namespace

@@ -212,7 +212,7 @@ void PartyTimePresenter::OnCardAccept(int cardID, bool isAcepted, Vec2 position)
 
     const CardModel& card = CardsData.at(cardID);
     PlaySound(EPartyTimeSounds::CardDiscardSound);
-    CollectedResourcesManager::Instance().CollectLabel(card.Payout().ToString(), position);
+    CollectedResourcesManager::Instance().CollectLabelForCard(card.Payout().ToString(), position);
     React(card, isAcepted);
     CardCollectedAction(cardID, isAcepted);
 }

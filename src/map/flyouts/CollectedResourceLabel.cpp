@@ -6,12 +6,17 @@
 #include "map/flyouts/CollectedResourcesManager.h"
 #include "ui/tween/Tween.h"
 
+#include <algorithm>
+
 namespace vantor {
 namespace {
 
 constexpr float RunTime = 1.3f;
 /// The share of the run that swelling takes, and so does shrinking.
 constexpr float ScalingPart = 0.2f;
+/// A line of labels at full scale, and how fast a label moves up to make room.
+constexpr float LineHeight = 1.3f * WorldUnit;
+constexpr float LiftRate = 12;
 
 float SwellAt(float t)
 {
@@ -56,9 +61,17 @@ void CollectedResourceLabel::CollectUpgrade(Vec2 from)
     Launch(from, 1.5f, 0.4f);
 }
 
+void CollectedResourceLabel::MakeRoomAt(Vec2 from)
+{
+    if ((from - origin).Length() < 2 * LineHeight)
+        wantedLift += LineHeight;
+}
+
 void CollectedResourceLabel::Launch(Vec2 from, float rise, float fullScale)
 {
     const Vec2 up{0, WorldUnit};
+    origin = from;
+    lift = wantedLift = 0;
     GetNode().SetActive(true);
     StartRoutine(Float(from + up, from + up * (1 + rise), fullScale));
 }
@@ -67,8 +80,9 @@ Routine CollectedResourceLabel::Float(Vec2 start, Vec2 end, float fullScale)
 {
     for (float t = 0; t < 1;) {
         t += Time::Delta / RunTime;
+        lift = Mix(lift, wantedLift, std::min(1.f, Time::Delta * LiftRate));
         GetNode().SetScale(fullScale * SwellAt(t));
-        GetNode().SetWorldPosition(Tween::Lerp(start, end, t, Easing::QuadOutIn));
+        GetNode().SetWorldPosition(Tween::Lerp(start, end, t, Easing::QuadOutIn) + Vec2{0, lift});
         co_await NextFrame();
     }
     CollectedResourcesManager::Instance().Return(*this);

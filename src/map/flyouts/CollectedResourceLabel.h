@@ -16,6 +16,8 @@ public:
     CollectedResourceLabel& SetupForVip(std::string_view bonus);
     void Collect(Vec2 from);
     void CollectUpgrade(Vec2 from);
+    /// Moves up a line if it started near there, to make room for a label that starts now.
+    void MakeRoomAt(Vec2 from);
 
     void Expose(Bindings& bindings) override;
 
@@ -28,6 +30,9 @@ private:
 
     Ref<Text> text;
     float normalFontSize = 0;
+    Vec2 origin;
+    float lift = 0;
+    float wantedLift = 0;
 };
 
 } // namespace vantor

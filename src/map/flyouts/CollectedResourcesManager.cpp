@@ -98,6 +98,16 @@ void CollectedResourcesManager::CollectLabelForVip(std::string_view val, Vec2 fr
         label->SetupForVip(val).Collect(from);
 }
 
+void CollectedResourcesManager::CollectLabelForCard(std::string_view val, Vec2 from)
+{
+    for (const Ref<CollectedResourceLabel>& floating : cardLabels)
+        floating->MakeRoomAt(from);
+    if (const auto label = labelPool.Pull()) {
+        label->Setup(val).Collect(from);
+        cardLabels.push_back(label);
+    }
+}
+
 void CollectedResourcesManager::CollectUpgrade(std::string_view val, Vec2 from)
 {
     if (const auto label = labelPool.Pull())
@@ -165,6 +175,7 @@ void CollectedResourcesManager::Return(CollectedResource& icon)
 
 void CollectedResourcesManager::Return(CollectedResourceLabel& label)
 {
+    std::erase_if(cardLabels, [&](const Ref<CollectedResourceLabel>& floating) { return floating.Get() == &label; });
     labelPool.Return(label);
     label.GetNode().SetActive(false);
 }

@@ -6,6 +6,8 @@
 #include "map/flyouts/ECollectedResource.h"
 #include "shop/ELootTableItemType.h"
 
+#include <vector>
+
 namespace vantor {
 
 class CollectedResource;
@@ -35,6 +37,9 @@ public:
     void CollectLabel(std::string_view val, Vec2 from);
     /// The text as it is, and larger.
     void CollectLabelForVip(std::string_view val, Vec2 from);
+    /// Like `CollectLabel`, for cards thrown from one place one after another: the amounts still floating there move
+    /// up a line.
+    void CollectLabelForCard(std::string_view val, Vec2 from);
     /// Like `CollectLabel`, but lower and smaller.
     void CollectUpgrade(std::string_view val, Vec2 from);
 
@@ -61,6 +66,7 @@ private:
     Prefab labelTemplate;
     ObjectPool<CollectedResource> pool;
     ObjectPool<CollectedResourceLabel> labelPool;
+    std::vector<Ref<CollectedResourceLabel>> cardLabels;
 };
 
 } // namespace vantor
