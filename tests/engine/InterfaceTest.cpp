@@ -174,19 +174,20 @@ TEST(RichTextTest, TagsNestAndWhatIsNoTagIsShown)
     EXPECT_EQ(PlainText(EscapeRichText("<b></noparse><")), "<b></noparse><");
 }
 
+// An emoji is two units of the limit.
 TEST_F(InterfaceTest, AFieldTakesWholeCharactersOnlyWhileItHasTheKeyboard)
 {
     auto& field =
-        Show(R"({"size": 200, "Text": {}, "TextField": {"label": ".", "characterLimit": 3}})").Require<TextField>();
+        Show(R"({"size": 200, "Text": {}, "TextField": {"label": ".", "characterLimit": 4}})").Require<TextField>();
     input.ReportText("x");
     Stroke(Finger, {{0, 0}});
     input.ReportText("ni", true);
-    input.ReportText("你好吗?");
+    input.ReportText("你\U0001F31F好吗?");
     input.ReportKey(EKey::Backspace);
     Stroke(Finger, {{500, 0}});
     input.ReportText("x");
     input.Dispatch();
-    EXPECT_EQ(field.text.Value(), "你好");
+    EXPECT_EQ(field.text.Value(), "你\U0001F31F");
 }
 
 TEST_F(InterfaceTest, ADropdownOpensBelowItselfAndClosesOnAChoice)

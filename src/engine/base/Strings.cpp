@@ -103,6 +103,14 @@ std::vector<std::string_view> Characters(std::string_view text)
     return characters;
 }
 
+int Utf16Length(std::string_view text)
+{
+    int length = 0;
+    for (const std::string_view character : Characters(text))
+        length += character.size() == 4 ? 2 : 1;
+    return length;
+}
+
 std::optional<int> ParseInt(std::string_view text)
 {
     return ParseNumber<int>(text);

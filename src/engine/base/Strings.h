@@ -24,6 +24,8 @@ std::string ToUpper(std::string_view text);
 
 /// The text's characters, each as its own bytes.
 std::vector<std::string_view> Characters(std::string_view text);
+/// As UTF-16 would count it: two units for a character beyond the basic plane, such as most emoji.
+int Utf16Length(std::string_view text);
 
 /// The whole text must be the number, apart from blanks around it and a plus sign.
 std::optional<int> ParseInt(std::string_view text);

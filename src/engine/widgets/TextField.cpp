@@ -63,9 +63,14 @@ void TextField::Type(std::string_view typed)
 {
     composition.clear();
     std::string longer = text.Value();
-    for (const std::string_view character : Characters(typed))
-        if (characterLimit <= 0 || std::ssize(Characters(longer)) < characterLimit)
-            longer += character;
+    int length = Utf16Length(longer);
+    for (const std::string_view character : Characters(typed)) {
+        const int units = Utf16Length(character);
+        if (characterLimit > 0 && length + units > characterLimit)
+            continue;
+        longer += character;
+        length += units;
+    }
     text.Set(std::move(longer));
 }
 

@@ -14,7 +14,8 @@ public:
     Property<std::string> text;
     /// Raised with the text on Enter, and when the field loses the keyboard.
     Event<std::string> EditEnded;
-    /// Counted in characters; 0 sets no limit.
+    /// Counted in UTF-16 units, so that most emoji take two; 0 sets no limit. A character that would pass it is
+    /// refused whole.
     int characterLimit = 0;
 
     void Focus();

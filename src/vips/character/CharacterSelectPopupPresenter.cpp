@@ -28,6 +28,8 @@ void CharacterSelectPopupPresenter::OnCreate()
 {
     BasePopupPresenter::OnCreate();
     nameInputField->SetDecorator(MarkBadWords);
+    // The field takes no more than the rule allows, rather than refusing a long name on confirming.
+    nameInputField->characterLimit = LongestName;
     // The button follows each key, so the player need not leave the field to learn that the name will do.
     Watch(nameInputField->text, [this] { OnNameEndEdit(); });
 }

@@ -5,19 +5,6 @@
 #include "platform/words/BadWordFilter.h"
 
 namespace vantor {
-namespace {
-
-constexpr int LongestName = 12;
-
-int Utf16Length(std::string_view text)
-{
-    int length = 0;
-    for (const std::string_view character : Characters(text))
-        length += character.size() == 4 ? 2 : 1;
-    return length;
-}
-
-} // namespace
 
 bool CheckNameViability(std::string_view name)
 {
