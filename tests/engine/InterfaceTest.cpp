@@ -114,6 +114,22 @@ TEST_F(InterfaceTest, ADragScrollsInsteadOfClickingAndCoastsToTheEnd)
     EXPECT_EQ(view.content->WorldRect().min.y, -200);
 }
 
+TEST_F(InterfaceTest, AShelfCentresCardsThatFitAndStartsAtItsEdgeOnceTheyOverflow)
+{
+    Node& shelf = Show(R"({"size": [400, 100],
+        "ScrollView": {"content": "Cards", "horizontal": true, "centreWhenFits": true}, "children": [
+        {"name": "Cards", "anchor": "fill-left", "pivot": "left", "Row": {"fitWidth": true},
+         "children": [{"size": 100}, {"size": 100}]}]})");
+    Node& cards = shelf.At("Cards");
+    Step();
+    EXPECT_EQ(cards.WorldRect().min.x, -100);
+
+    for (int card = 0; card < 3; ++card)
+        cards.AddChild("More").SetSize({100, 100});
+    Step(2);
+    EXPECT_EQ(cards.WorldRect().min.x, -200);
+}
+
 TEST_F(InterfaceTest, LayoutsFollowTheirChildrenAndThenRest)
 {
     const Node& column = Show(R"({"Column": {"fitWidth": true, "fitHeight": true, "spacing": 10}, "children": [

@@ -23,7 +23,7 @@ VANTOR_COMPONENT(ScrollView);
 
 void ScrollView::Expose(Bindings& bindings)
 {
-    EXPOSE_FIELDS(content, horizontal, thumb);
+    EXPOSE_FIELDS(content, horizontal, centreWhenFits, thumb);
 }
 
 void ScrollView::OnCreate()
@@ -105,8 +105,10 @@ void ScrollView::UpdateLayout()
     const Rect window = GetNode().LocalRect();
     const Rect inner = content->LocalRect();
     const Vec2 now = content->LocalPosition();
-    content->SetLocalPosition(horizontal ? Vec2{window.min.x - inner.min.x - offset, now.y}
-                                         : Vec2{now.x, window.max.y - inner.max.y + offset});
+    const Vec2 room = window.Size() - inner.Size();
+    const float middle = centreWhenFits ? std::max(horizontal ? room.x : room.y, 0.f) / 2 : 0;
+    content->SetLocalPosition(horizontal ? Vec2{window.min.x - inner.min.x - offset + middle, now.y}
+                                         : Vec2{now.x, window.max.y - inner.max.y + offset - middle});
     if (!thumb)
         return;
     thumb->SetActive(Travel() > 0);

@@ -10,6 +10,8 @@ class ScrollView final : public Component, public PointerTarget {
 public:
     Ref<Node> content;
     bool horizontal = false;
+    /// Content that fits stands in the middle, rather than at the start.
+    bool centreWhenFits = false;
     /// A node that slides along its parent to show the position; hidden when everything fits.
     Ref<Node> thumb;
 
