@@ -67,11 +67,12 @@ void RemoteMessage::Show()
 
 void RemoteMessage::AddButton(const MessageButton& button)
 {
-    auto& control = Prefab::Load("Prefabs/Messages/MessageButton").Instantiate<Button>(view->At("Buttons"));
+    const bool dismisses = button.type == "dismiss";
+    auto& control = Prefab::Load(dismisses ? "Prefabs/Messages/DismissButton" : "Prefabs/Messages/MessageButton")
+                        .Instantiate<Button>(view->At("Buttons"));
     control.GetNode().name = button.id;
     control.GetNode().At("Label").Require<Text>().Set(button.text);
-    control.Watch(control.Clicked,
-                  Guard([this, button] { button.type == "dismiss" ? Close() : Actioned.Raise(button); }));
+    control.Watch(control.Clicked, Guard([this, button, dismisses] { dismisses ? Close() : Actioned.Raise(button); }));
 }
 
 void RemoteMessage::Close()
