@@ -177,7 +177,7 @@ const Command tree("tree", [](Driver&, Words& words) {
         const Node& node = *seen.node;
         const Text* text = node.Get<Text>();
         const Rect area = node.WorldRect();
-        if (node.IsWithin(top) && (text || node.Get<PointerTarget>() || node.blocksPointer))
+        if (node.IsWithin(top) && (text || node.Get<PointerTarget>() || node.BlocksPointer()))
             fmt::print("{} @{:.0f},{:.0f} {:.0f}x{:.0f}{}\n", node.Path(), area.Centre().x, area.Centre().y,
                        area.Size().x, area.Size().y, text ? " \"" + PlainText(text->Value()) + "\"" : "");
     }

@@ -80,6 +80,62 @@ TEST_F(InterfaceTest, ThePointerSeesANodeThatShowedSinceThePicture)
     EXPECT_EQ(Stroke(Input::Mouse, {{0, 0}}), "A enter, A down, A up, A click");
 }
 
+// The counts by which the camera passes over a subtree follow every change of the tree and of what its nodes do.
+TEST_F(InterfaceTest, TheCameraPassesOverOnlySubtreesThatNeitherDrawNorTakeThePointer)
+{
+    Node& root = Show(R"({"children": [
+        {"name": "Quiet", "Row": {}, "children": [{"name": "Leaf"}]},
+        {"name": "Label", "Text": {"text": "A"}},
+        {"name": "Holder", "size": 200, "Row": {}, "children": [{"name": "Target", "size": 100, "Probe": {}}]}]})");
+    Painter painter;
+    camera.Paint(painter);
+    const auto listed = [&](ELook wanted) {
+        std::vector<SeenNode> seen;
+        camera.Look(seen, wanted);
+        std::string names;
+        for (const SeenNode& entry : seen)
+            if (entry.node->IsWithin(root) && entry.node != &root)
+                names += (names.empty() ? "" : " ") + entry.node->name;
+        return names;
+    };
+    const auto countsHold = [&] {
+        for (Node* node : Scene::Current().Root().Subtree()) {
+            int drawers = 0;
+            int pointerTakers = 0;
+            for (const Node* below : node->Subtree()) {
+                drawers += below->MayDraw();
+                pointerTakers += below->MayTakePointer();
+            }
+            if (node->DrawersWithin() != drawers || node->PointerTakersWithin() != pointerTakers)
+                return false;
+        }
+        return true;
+    };
+    EXPECT_EQ(listed(ELook::Everything), "Quiet Leaf Label Holder Target");
+    EXPECT_EQ(listed(ELook::Picture), "Label Holder Target");
+    EXPECT_EQ(listed(ELook::Pointer), "Holder Target");
+    EXPECT_TRUE(countsHold());
+
+    for (const auto& [change, picture, pointer] :
+         std::initializer_list<std::tuple<std::function<void()>, const char*, const char*>>{
+             {[&] { root.At("Label").SetParent(root.At("Leaf")); }, "Quiet Leaf Label Holder Target", "Holder Target"},
+             {[&] { root.At("Target").SetParent(root.At("Quiet")); }, "Quiet Leaf Label Target", "Quiet Target"},
+             {[&] { root.At("Holder").SetBlocksPointer(true); }, "Quiet Leaf Label Target Holder",
+              "Quiet Target Holder"},
+             {[&] { root.At("Label").Destroy(); }, "Quiet Target Holder", "Quiet Target Holder"},
+             {[&] { root.At("Leaf").Add<Text>(); }, "Quiet Leaf Target Holder", "Quiet Target Holder"},
+             {[&] { root.At("Quiet").SetActive(false); }, "Holder", "Holder"},
+         }) {
+        change();
+        Step();
+        camera.Paint(painter);
+        EXPECT_EQ(listed(ELook::Picture), picture);
+        EXPECT_EQ(listed(ELook::Pointer), pointer);
+        EXPECT_TRUE(countsHold()) << picture;
+    }
+    EXPECT_EQ(input.NodeAt({0, 0}), root.Find("Holder"));
+}
+
 TEST_F(InterfaceTest, WhatAnOpaqueScreenCoversIsNotDrawn)
 {
     const Rect view{{-640, -360}, {640, 360}};

@@ -53,7 +53,7 @@ bool TakesPointerAt(const SeenNode& seen, Vec2 point)
     const Vec2 local = node.ToWorld().Inverse()(point);
     if (!(node.hitArea.empty() ? node.LocalRect().Contains(local) : PolygonContains(node.hitArea, local)))
         return false;
-    bool listens = node.blocksPointer;
+    bool listens = node.BlocksPointer();
     ForEachTarget(&node, [&](const PointerTarget&) { listens = true; });
     return listens;
 }
@@ -88,7 +88,7 @@ Node* Input::NodeAt(Vec2 point)
     const std::vector<SeenNode>* shown = dispatching ? Camera::Instance().LastPainted() : nullptr;
     if (!shown) {
         if (!dispatching || seenAt != Node::TreeChanges()) {
-            Camera::Instance().Look(seen);
+            Camera::Instance().Look(seen, ELook::Pointer);
             seenAt = Node::TreeChanges();
         }
         shown = &seen;

@@ -18,6 +18,12 @@ Vec2 ScreenSize()
     return {static_cast<float>(Screen::Width), static_cast<float>(Screen::Height)};
 }
 
+bool IsWanted(const Node& node, ELook wanted)
+{
+    return wanted == ELook::Everything || node.PointerTakersWithin() > 0 ||
+           (wanted == ELook::Picture && node.DrawersWithin() > 0);
+}
+
 } // namespace
 
 VANTOR_COMPONENT(Camera);
@@ -44,14 +50,14 @@ Vec2 Camera::WorldToScreen(Vec2 point) const
     return Vec2{point.x - view.min.x, view.max.y - point.y} * (ScreenSize().y / view.Size().y);
 }
 
-void Camera::Look(std::vector<SeenNode>& seen) const
+void Camera::Look(std::vector<SeenNode>& seen, ELook wanted) const
 {
     seen.clear();
-    Visit({&Scene::Current().Root(), 0, 1, true, View()}, ECameraLayer::Default, seen);
+    Visit({&Scene::Current().Root(), 0, 1, true, View()}, ECameraLayer::Default, wanted, seen);
     std::ranges::stable_sort(seen, {}, &SeenNode::order);
 }
 
-void Camera::Visit(SeenNode here, ECameraLayer layer, std::vector<SeenNode>& seen) const
+void Camera::Visit(SeenNode here, ECameraLayer layer, ELook wanted, std::vector<SeenNode>& seen) const
 {
     const Node& node = *here.node;
     layer = node.layer.value_or(layer);
@@ -64,15 +70,15 @@ void Camera::Visit(SeenNode here, ECameraLayer layer, std::vector<SeenNode>& see
         here.clip = here.clip.Intersection(node.WorldRect());
     for (const auto& child : node.Children()) {
         here.node = child.get();
-        if (child->IsActive())
-            Visit(here, layer, seen);
+        if (child->IsActive() && IsWanted(*child, wanted))
+            Visit(here, layer, wanted, seen);
     }
 }
 
 void Camera::Paint(Painter& painter) const
 {
     painter.Begin(View(), ScreenSize());
-    Look(painted);
+    Look(painted, ELook::Picture);
     paintedInFrame = Time::Frame;
     paintedAtChange = Node::TreeChanges();
     for (const SeenNode& seen : painted) {

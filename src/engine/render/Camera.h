@@ -17,6 +17,9 @@ struct SeenNode {
     Rect clip;
 };
 
+/// Which nodes a look lists: all, or only those within subtrees that may draw or take the pointer, or that may take it.
+enum class ELook { Everything, Picture, Pointer };
+
 /// Looks straight at the scene from its node's position. `Camera::Instance()` is the main camera.
 class Camera final : public Component, public SceneInstance<Camera> {
 public:
@@ -37,7 +40,7 @@ public:
     bool Shows(ECameraLayer layer) const { return cullingMask >> static_cast<int>(layer) % 32 & 1; }
 
     /// Lists the active nodes on shown layers, from back to front.
-    void Look(std::vector<SeenNode>& seen) const;
+    void Look(std::vector<SeenNode>& seen, ELook wanted = ELook::Everything) const;
     void Paint(Painter& painter) const;
     /// What the last picture showed, if no frame has begun since it was painted and no node has come, gone, moved
     /// among its siblings or changed its activity; otherwise null.
@@ -48,7 +51,7 @@ public:
     void Expose(Bindings& bindings) override;
 
 private:
-    void Visit(SeenNode inherited, ECameraLayer layer, std::vector<SeenNode>& seen) const;
+    void Visit(SeenNode inherited, ECameraLayer layer, ELook wanted, std::vector<SeenNode>& seen) const;
     void PaintVignette(Painter& painter) const;
 
     mutable std::vector<SeenNode> painted;

@@ -83,11 +83,12 @@ void Component::RequestLayout()
 }
 
 // Any callback may change the node's activity again, so each step looks at it anew.
-// One that draws nothing says so in its first call, and its node is passed over once none of its components draws.
+// One that draws nothing says so in its first call. Its node is passed over once none of its components draws, and so
+// is a subtree in which nothing draws or takes the pointer.
 void Component::Draw(Painter&)
 {
-    if (std::exchange(draws, false))
-        --node->drawingComponents;
+    if (std::exchange(draws, false) && --node->drawingComponents == 0)
+        node->CountWithin(-1, 0);
 }
 
 void Component::FollowNode()

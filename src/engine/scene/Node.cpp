@@ -22,6 +22,7 @@ Node& Node::Adopt(std::unique_ptr<Node> child)
 {
     Node& added = *children.emplace_back(std::move(child));
     added.parent = this;
+    CountWithin(added.drawersWithin, added.pointerTakersWithin);
     ++treeChanges;
     added.MarkMoved();
     added.RefreshSize();
@@ -35,6 +36,7 @@ std::unique_ptr<Node> Node::Detach()
     const auto slot = parent->children.begin() + SiblingIndex();
     std::unique_ptr<Node> self = std::move(*slot);
     parent->children.erase(slot);
+    parent->CountWithin(-drawersWithin, -pointerTakersWithin);
     ++treeChanges;
     TellParent();
     parent = nullptr;
@@ -156,10 +158,29 @@ Component& Node::Attach(std::unique_ptr<Component> component)
 {
     Component& added = *components.emplace_back(std::move(component));
     added.node = this;
+    const bool drew = MayDraw();
+    const bool tookPointer = MayTakePointer();
     ++drawingComponents;
     pointerTargets += dynamic_cast<const PointerTarget*>(&added) != nullptr;
+    CountWithin(MayDraw() - drew, MayTakePointer() - tookPointer);
     added.FollowNode();
     return added;
+}
+
+void Node::SetBlocksPointer(bool value)
+{
+    const bool tookPointer = MayTakePointer();
+    blocksPointer = value;
+    CountWithin(0, MayTakePointer() - tookPointer);
+}
+
+void Node::CountWithin(int drawers, int pointerTakers)
+{
+    if (drawers != 0 || pointerTakers != 0)
+        for (Node* node = this; node; node = node->parent) {
+            node->drawersWithin += drawers;
+            node->pointerTakersWithin += pointerTakers;
+        }
 }
 
 void Node::ThrowMissingComponent(const std::type_info& type) const

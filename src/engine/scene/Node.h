@@ -30,8 +30,6 @@ public:
     /// When false, the pointer passes through.
     bool interactive = true;
 
-    /// The rectangle stops the pointer even without a component that listens to it.
-    bool blocksPointer = false;
     /// Descendants show, and take the pointer, only inside the rectangle.
     bool clipsChildren = false;
     /// A polygon in the node's space that takes the pointer in place of the rectangle.
@@ -70,6 +68,13 @@ public:
     /// False once every component has been seen to draw nothing.
     bool MayDraw() const { return drawingComponents > 0; }
     bool MayTakePointer() const { return blocksPointer || pointerTargets > 0; }
+    /// The rectangle stops the pointer even without a component that listens to it.
+    bool BlocksPointer() const { return blocksPointer; }
+    void SetBlocksPointer(bool value);
+    /// How many of the node and its descendants, active or not, may draw, and may take the pointer. The camera
+    /// passes over a subtree in which none does.
+    int DrawersWithin() const { return drawersWithin; }
+    int PointerTakersWithin() const { return pointerTakersWithin; }
     Component& Attach(std::unique_ptr<Component> component);
 
     template <class T>
@@ -182,6 +187,8 @@ private:
     void RefreshSize();
     void TellParent() const;
     void MarkMoved();
+    /// Adds to the counts within the node and each of its ancestors.
+    void CountWithin(int drawers, int pointerTakers);
     Vec2 Stretch() const;
     Vec2 AnchorPoint() const;
 
@@ -190,6 +197,9 @@ private:
     std::vector<std::unique_ptr<Component>> components;
     int drawingComponents = 0;
     int pointerTargets = 0;
+    int drawersWithin = 0;
+    int pointerTakersWithin = 0;
+    bool blocksPointer = false;
     bool active = true;
     bool activeInHierarchy = false;
     bool doomed = false;

@@ -50,7 +50,7 @@ const std::map<std::string_view, Setter> NodeKeys{
     {"order", [](Node& node, const Json& json) { ReadJson(json, node.order); }},
     {"opacity", [](Node& node, const Json& json) { ReadJson(json, node.opacity); }},
     {"interactive", [](Node& node, const Json& json) { ReadJson(json, node.interactive); }},
-    {"blocks", [](Node& node, const Json& json) { ReadJson(json, node.blocksPointer); }},
+    {"blocks", [](Node& node, const Json& json) { node.SetBlocksPointer(json.AsBool()); }},
     {"clip", [](Node& node, const Json& json) { ReadJson(json, node.clipsChildren); }},
     {"hitArea", [](Node& node, const Json& json) { ReadJson(json, node.hitArea); }},
     {"position", [](Node& node, const Json& json) { node.SetPosition(FromJson<Vec2>(json)); }},
