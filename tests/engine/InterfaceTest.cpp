@@ -2,6 +2,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/text/RichText.h"
 #include "engine/text/Text.h"
 #include "engine/widgets/Dropdown.h"
@@ -232,6 +233,30 @@ TEST_F(InterfaceTest, TextWrapsThenShrinksInEveryScript)
     }
     text.Set(std::string(60, 'W'));
     EXPECT_TRUE(text.Overflows());
+}
+
+// Glyphs new to a picture are drawn on other threads, and must all be in place before it goes to the device.
+TEST_F(InterfaceTest, EveryGlyphOfAPictureHasItsInkWhenThePictureIsFinished)
+{
+    Show(R"({"children": [{"size": [1200, 100], "Text": {"text": "Quick brown foxes jump over lazy dogs", "size": 50}},
+        {"position": [0, -150], "size": [1200, 100], "Text": {"text": "Grumpy wizards make toxic brew", "outline": 0.13}}]})");
+    Painter painter;
+    camera.Paint(painter);
+    GlyphAtlas::Finish();
+    int glyphs = 0;
+    for (const Painter::Batch& batch : painter.Batches()) {
+        const Bitmap& page = batch.brush.texture->Pixels();
+        for (int corner = batch.firstVertex; corner < batch.firstVertex + batch.vertexCount; corner += 6, ++glyphs) {
+            int ink = 0;
+            const Vec2 uv = painter.Vertices()[corner].uv;
+            const Vec2 across = painter.Vertices()[corner + 2].uv;
+            for (float u = std::min(uv.x, across.x); u < std::max(uv.x, across.x); u += 1.f / page.width)
+                for (float v = std::min(uv.y, across.y); v < std::max(uv.y, across.y); v += 1.f / page.height)
+                    ink += page.At(static_cast<int>(u * page.width), static_cast<int>(v * page.height)).a;
+            EXPECT_GT(ink, 0) << "glyph " << glyphs;
+        }
+    }
+    EXPECT_GT(glyphs, 60);
 }
 
 TEST(RichTextTest, TagsNestAndWhatIsNoTagIsShown)

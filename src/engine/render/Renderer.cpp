@@ -76,6 +76,7 @@ const Painter& Renderer::Paint(const Camera& camera)
 {
     GlyphAtlas::Trim();
     camera.Paint(painter);
+    GlyphAtlas::Finish();
     return painter;
 }
 

@@ -1,11 +1,14 @@
 #include "engine/text/GlyphAtlas.h"
 
+#include "engine/base/Worker.h"
 #include "engine/render/Texture.h"
 
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <mutex>
 #include <unordered_map>
 #include <utility>
 
@@ -42,9 +45,28 @@ struct Shelf {
     int used = 0;
 };
 
+/// A mask drawn on a rasteriser, waiting to go into its place on a page.
+struct Drawn {
+    Texture* page;
+    int left;
+    int top;
+    Bitmap mask;
+};
+
 std::unordered_map<Key, Mask, KeyHash> masks;
 std::vector<std::shared_ptr<Texture>> pages;
 std::vector<Shelf> shelves;
+
+std::mutex drawnMutex;
+std::vector<Drawn> drawn;
+std::size_t asked = 0;
+
+// A screen that opens brings a hundred glyphs or more, each a few tenths of a millisecond to fill and stroke.
+std::array<Worker, 4>& Rasterisers()
+{
+    static std::array<Worker, 4> workers;
+    return workers;
+}
 
 Shelf& ShelfFor(int width, int height)
 {
@@ -60,12 +82,12 @@ Shelf& ShelfFor(int width, int height)
     return shelves.emplace_back(Shelf{pages.back().get(), top, height});
 }
 
-/// `box` is in pixels from the glyph's origin, y down.
-Bitmap Rasterise(const Key& key, const cairo_rectangle_int_t& box)
+/// `box` is in pixels from the glyph's origin, y down. Any thread may call this.
+Bitmap Rasterise(cairo_scaled_font_t* font, const Key& key, const cairo_rectangle_int_t& box)
 {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, box.width, box.height);
     cairo_t* cairo = cairo_create(surface);
-    cairo_set_scaled_font(cairo, pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(key.font)));
+    cairo_set_scaled_font(cairo, font);
     const cairo_glyph_t glyph{key.index, 0, 0};
     cairo_glyph_path(cairo, &glyph, 1);
     cairo_path_t* outline = cairo_copy_path(cairo);
@@ -107,7 +129,15 @@ Mask Create(const Key& key)
 
     Shelf& shelf = ShelfFor(box.width, box.height);
     const int left = std::exchange(shelf.used, shelf.used + box.width);
-    shelf.page->Paste(Rasterise(key, box), left, shelf.top);
+    // Pango makes a font's scaled font when it is first asked for, which only this thread may do.
+    cairo_scaled_font_t* font =
+        cairo_scaled_font_reference(pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(key.font)));
+    Rasterisers()[asked++ % Rasterisers().size()].Run([font, key, box, page = shelf.page, left, top = shelf.top] {
+        Drawn glyph{page, left, top, Rasterise(font, key, box)};
+        cairo_scaled_font_destroy(font);
+        const std::lock_guard lock(drawnMutex);
+        drawn.push_back(std::move(glyph));
+    });
     const auto point = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
     return {shelf.page,
             {point(left, shelf.top + box.height) / PageSize, point(left + box.width, shelf.top) / PageSize},
@@ -124,8 +154,22 @@ const Mask& Find(const ShapedGlyph& glyph, float pixelsPerEm, float stroke)
     return found != masks.end() ? found->second : masks.emplace(key, Create(key)).first->second;
 }
 
+void Finish()
+{
+    if (asked == 0)
+        return;
+    for (Worker& rasteriser : Rasterisers())
+        rasteriser.WaitUntilIdle(std::chrono::minutes(1));
+    asked = 0;
+    const std::lock_guard lock(drawnMutex);
+    for (const Drawn& glyph : drawn)
+        glyph.page->Paste(glyph.mask, glyph.left, glyph.top);
+    drawn.clear();
+}
+
 void Trim()
 {
+    Finish();
     if (pages.size() <= MostPages)
         return;
     masks.clear();

@@ -13,8 +13,12 @@ struct Mask {
     Rect area;
 };
 
-/// `stroke` fattens the glyph by that many ems on every side.
+/// `stroke` fattens the glyph by that many ems on every side. A new glyph's pixels come with `Finish`.
 const Mask& Find(const ShapedGlyph& glyph, float pixelsPerEm, float stroke);
+
+/// Waits for the glyphs that have been found since the last call, and puts them on their pages. Before the picture
+/// that uses them goes to the device.
+void Finish();
 
 /// Starts afresh when the atlas has grown large. Only between pictures.
 void Trim();
