@@ -20,6 +20,8 @@ constexpr std::size_t MostPages = 2;
 constexpr Rgba ClearWhite{255, 255, 255, 0};
 constexpr int Sizes[] = {11, 14, 18, 23, 29, 37, 47, 60, 76, 96, 128, 176};
 constexpr float StrokeSteps = 128;
+/// A picture's first few new glyphs are drawn on this thread, which costs less than waking the rasterisers.
+constexpr std::size_t DrawnAtOnce = 3;
 
 struct Key {
     PangoFont* font;
@@ -130,14 +132,18 @@ Mask Create(const Key& key)
     Shelf& shelf = ShelfFor(box.width, box.height);
     const int left = std::exchange(shelf.used, shelf.used + box.width);
     // Pango makes a font's scaled font when it is first asked for, which only this thread may do.
-    cairo_scaled_font_t* font =
-        cairo_scaled_font_reference(pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(key.font)));
-    Rasterisers()[asked++ % Rasterisers().size()].Run([font, key, box, page = shelf.page, left, top = shelf.top] {
-        Drawn glyph{page, left, top, Rasterise(font, key, box)};
-        cairo_scaled_font_destroy(font);
-        const std::lock_guard lock(drawnMutex);
-        drawn.push_back(std::move(glyph));
-    });
+    cairo_scaled_font_t* font = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(key.font));
+    if (asked++ < DrawnAtOnce) {
+        shelf.page->Paste(Rasterise(font, key, box), left, shelf.top);
+    } else {
+        cairo_scaled_font_reference(font);
+        Rasterisers()[asked % Rasterisers().size()].Run([font, key, box, page = shelf.page, left, top = shelf.top] {
+            Drawn glyph{page, left, top, Rasterise(font, key, box)};
+            cairo_scaled_font_destroy(font);
+            const std::lock_guard lock(drawnMutex);
+            drawn.push_back(std::move(glyph));
+        });
+    }
     const auto point = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
     return {shelf.page,
             {point(left, shelf.top + box.height) / PageSize, point(left + box.width, shelf.top) / PageSize},
@@ -156,11 +162,10 @@ const Mask& Find(const ShapedGlyph& glyph, float pixelsPerEm, float stroke)
 
 void Finish()
 {
-    if (asked == 0)
+    if (std::exchange(asked, 0) <= DrawnAtOnce)
         return;
     for (Worker& rasteriser : Rasterisers())
         rasteriser.WaitUntilIdle(std::chrono::minutes(1));
-    asked = 0;
     const std::lock_guard lock(drawnMutex);
     for (const Drawn& glyph : drawn)
         glyph.page->Paste(glyph.mask, glyph.left, glyph.top);
