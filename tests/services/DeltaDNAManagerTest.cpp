@@ -1,5 +1,6 @@
 #include "services/analytics/DeltaDNAManager.h"
 
+#include "engine/base/Worker.h"
 #include "model/cloud/Connector.h"
 #include "platform/services/LocalService.h"
 #include "platform/storage/DataFolder.h"
@@ -17,6 +18,7 @@ protected:
 TEST_F(DeltaDNAManagerTest, AnEventCarriesTheIdentityOnce)
 {
     DeltaDNAManager::RecordEvent("vq_Test", {{"vq_CognitoID", "stale"}, {"vq_Amount", 3}});
+    Worker::WaitForAll(std::chrono::seconds(10));
     const Json entry = Json::Parse(*DataFolder::Read("services.jsonl"));
     EXPECT_EQ(entry["call"], "vq_Test");
     EXPECT_EQ(entry["details"], Json::Object({{"vq_CognitoID", Connector::CurrentID()}, {"vq_Amount", 3}}));

@@ -2,6 +2,7 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Dispatcher.h"
+#include "engine/base/Worker.h"
 #include "platform/storage/DataFolder.h"
 
 #include <filesystem>
@@ -12,6 +13,7 @@ namespace vantor {
 namespace {
 
 constexpr std::uintmax_t LargestJournal = 512 << 10;
+constexpr std::chrono::seconds FlushLimit(10);
 
 std::map<std::string, EServiceMode>& Modes()
 {
@@ -19,14 +21,33 @@ std::map<std::string, EServiceMode>& Modes()
     return modes;
 }
 
-/// A full journal takes the place of the one before it.
-void AppendToJournal(const Json& entry)
+/// The journal is written off the main thread, in the order of the calls; what is queued at the end is still written.
+class Journal {
+public:
+    ~Journal() { writer.WaitUntilIdle(FlushLimit); }
+
+    /// A full journal takes the place of the one before it.
+    void Append(DateTime time, std::string_view service, std::string_view call, const Json& details)
+    {
+        writer.Run([file = DataFolder::PathOf("services.jsonl"), old = DataFolder::PathOf("services.old.jsonl"), time,
+                    service = std::string(service), call = std::string(call), details] {
+            std::error_code error;
+            if (std::filesystem::file_size(file, error) >= LargestJournal && !error)
+                std::filesystem::rename(file, old, error);
+            const Json entry =
+                Json::Object({{"time", time.ToString()}, {"service", service}, {"call", call}, {"details", details}});
+            std::ofstream(file, std::ios::app) << entry.Dump() << '\n';
+        });
+    }
+
+private:
+    Worker writer;
+};
+
+Journal& TheJournal()
 {
-    const std::string file = DataFolder::PathOf("services.jsonl");
-    std::error_code error;
-    if (std::filesystem::file_size(file, error) >= LargestJournal && !error)
-        std::filesystem::rename(file, DataFolder::PathOf("services.old.jsonl"), error);
-    std::ofstream(file, std::ios::app) << entry.Dump() << '\n';
+    static Journal journal;
+    return journal;
 }
 
 } // namespace
@@ -56,8 +77,7 @@ EServiceMode LocalService::Mode() const
 
 void LocalService::Note(std::string_view call, const Json& details) const
 {
-    AppendToJournal(Json::Object(
-        {{"time", DeviceClock::Now().ToString()}, {"service", name}, {"call", call}, {"details", details}}));
+    TheJournal().Append(DeviceClock::Now(), name, call, details);
     Called.Raise(name, call, details);
 }
 

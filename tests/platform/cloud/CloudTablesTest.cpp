@@ -1,4 +1,6 @@
 #include "engine/base/Random.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Worker.h"
 #include "platform/identity/CognitoIdentity.h"
 #include "platform/services/LocalService.h"
 #include "support/CloudTest.h"
@@ -91,11 +93,28 @@ TEST_F(CloudServicesTest, CognitoGivesAnIdThatIsKeptAndMayChangeWithALogin)
     EXPECT_EQ(CognitoIdentity("pool", server.url).Id(), "two");
 }
 
+TEST_F(CloudServicesTest, TheJournalKeepsEveryCallInItsOrder)
+{
+    const LocalService service("counting");
+    for (int call = 0; call < 50; ++call)
+        service.Note("Count", Json::Object({{"call", call}}));
+    Worker::WaitForAll(std::chrono::seconds(10));
+    const std::vector<std::string> lines = Split(DataFolder::Read("services.jsonl").value_or(""), '\n');
+    ASSERT_EQ(lines.size(), 51);
+    for (int call = 0; call < 50; ++call) {
+        const Json entry = Json::Parse(lines[call]);
+        EXPECT_EQ(entry["service"], "counting");
+        EXPECT_EQ(entry["details"]["call"], call);
+        EXPECT_EQ(entry["time"], DeviceClock::Now().ToString());
+    }
+}
+
 TEST_F(CloudServicesTest, TheJournalStaysSmall)
 {
     const LocalService service("chatty");
     for (int call = 0; call < 300; ++call)
         service.Note("Say", std::string(10'000, 'x'));
+    Worker::WaitForAll(std::chrono::seconds(10));
     EXPECT_LT(DataFolder::Read("services.jsonl")->size() + DataFolder::Read("services.old.jsonl")->size(), 1'100'000);
 }
 
