@@ -3,16 +3,17 @@
 #include "engine/scene/Bindings.h"
 
 namespace vantor {
-namespace {
-
-/// A bank lists its clips in the order of its enum.
-AudioClip ClipAt(Component& bank, int index, const AudioClip& fallback)
+// A copied bank lists its own.
+AudioClip ClipList::At(Component& bank, int index, const AudioClip& fallback)
 {
-    const FieldList clips = Bindings(bank).fields;
-    return index >= 0 && index < std::ssize(clips) ? *clips.begin()[index].As<AudioClip>() : fallback;
+    if (listed != &bank) {
+        clips.clear();
+        for (const Field& field : Bindings(bank).fields)
+            clips.push_back(field.As<AudioClip>());
+        listed = &bank;
+    }
+    return index >= 0 && index < std::ssize(clips) ? *clips[index] : fallback;
 }
-
-} // namespace
 
 VANTOR_COMPONENT(CommonSounds);
 VANTOR_COMPONENT(BackgroundSounds);
@@ -60,7 +61,7 @@ void FullscreenAnimationSounds::Expose(Bindings& bindings)
 
 AudioClip CommonSounds::GetSound(ECommonSounds sound)
 {
-    return ClipAt(*this, static_cast<int>(sound), XpGathering);
+    return clips.At(*this, static_cast<int>(sound), XpGathering);
 }
 
 AudioClip BackgroundSounds::GetSound(EBackgroundSounds sound) const
@@ -72,17 +73,17 @@ AudioClip BackgroundSounds::GetSound(EBackgroundSounds sound) const
 
 AudioClip CollectibleSounds::GetSound(ECollectibleSounds sound)
 {
-    return ClipAt(*this, static_cast<int>(sound), PlaneTapSound);
+    return clips.At(*this, static_cast<int>(sound), PlaneTapSound);
 }
 
 AudioClip PartyTimeSounds::GetSound(EPartyTimeSounds sound)
 {
-    return ClipAt(*this, static_cast<int>(sound), AMBAmbientCrowdSound);
+    return clips.At(*this, static_cast<int>(sound), AMBAmbientCrowdSound);
 }
 
 AudioClip FullscreenAnimationSounds::Get(EAudioClip clip)
 {
-    return ClipAt(*this, static_cast<int>(clip) - 1, {});
+    return clips.At(*this, static_cast<int>(clip) - 1, {});
 }
 
 } // namespace vantor

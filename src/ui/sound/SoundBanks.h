@@ -25,6 +25,16 @@ VANTOR_ENUM(EPartyTimeSounds, MusVelmoraIncPartyTime, AMBAmbientCrowdSound, Card
 VANTOR_ENUM(EAudioClip, None, BoxSceneOpen, BoxSceneClose, OpenCardFromShop, AddingBlueprints, NewBuilding,
             BuildingLevelUp);
 
+/// A bank's clips in the order of its enum, listed on first use.
+class ClipList {
+public:
+    AudioClip At(Component& bank, int index, const AudioClip& fallback);
+
+private:
+    const Component* listed = nullptr;
+    std::vector<const AudioClip*> clips;
+};
+
 class CommonSounds final : public Component {
 public:
     AudioClip AddingPointsToBuildingSound, BlueprintsGatheringSound, BrandDealSound, BuildingLevelUpByPointsSound,
@@ -38,6 +48,9 @@ public:
 
     AudioClip GetSound(ECommonSounds sound);
     void Expose(Bindings& bindings) override;
+
+private:
+    ClipList clips;
 };
 
 class BackgroundSounds final : public Component {
@@ -58,6 +71,9 @@ public:
 
     AudioClip GetSound(ECollectibleSounds sound);
     void Expose(Bindings& bindings) override;
+
+private:
+    ClipList clips;
 };
 
 class PartyTimeSounds final : public Component {
@@ -67,6 +83,9 @@ public:
 
     AudioClip GetSound(EPartyTimeSounds sound);
     void Expose(Bindings& bindings) override;
+
+private:
+    ClipList clips;
 };
 
 class FullscreenAnimationSounds final : public Component {
@@ -75,6 +94,9 @@ public:
 
     AudioClip Get(EAudioClip clip);
     void Expose(Bindings& bindings) override;
+
+private:
+    ClipList clips;
 };
 
 } // namespace vantor
