@@ -16,6 +16,7 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr int LargestSide = 8192;
+static_assert(sizeof(Rgba) == 4, "a row of pixels is read as a run of bytes");
 
 /// The old pixels that a new one covers along one side, and how much of each.
 struct Span {
@@ -48,7 +49,7 @@ public:
                std::max(static_cast<int>(std::lround(height * scale)), 1)),
           columns(SpansOf(width, into.width)),
           rows(SpansOf(height, into.height)),
-          sums(width)
+          sums(static_cast<std::size_t>(width) * 4)
     {
     }
 
@@ -68,14 +69,12 @@ public:
     Bitmap Take() { return std::move(into); }
 
 private:
+    // Channel by channel, as one run of bytes, which the compiler can do several at a time.
     void Accumulate(const Rgba* row, float share)
     {
-        for (std::size_t x = 0; x < sums.size(); ++x) {
-            sums[x][0] += share * row[x].r;
-            sums[x][1] += share * row[x].g;
-            sums[x][2] += share * row[x].b;
-            sums[x][3] += share * row[x].a;
-        }
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(row);
+        for (std::size_t i = 0; i < sums.size(); ++i)
+            sums[i] += share * static_cast<float>(bytes[i]);
     }
 
     void Emit(int y)
@@ -84,20 +83,22 @@ private:
             std::array<float, 4> mean{};
             for (std::size_t i = 0; i < columns[x].shares.size(); ++i)
                 for (int channel = 0; channel < 4; ++channel)
-                    mean[channel] += columns[x].shares[i] * sums[columns[x].first + i][channel];
+                    mean[channel] += columns[x].shares[i] * sums[(columns[x].first + i) * 4 + channel];
+            // Means are never negative, so adding a half rounds them.
             const auto byte = [&](int channel) {
-                return static_cast<std::uint8_t>(std::clamp(std::lround(mean[channel]), 0L, 255L));
+                return static_cast<std::uint8_t>(std::min(mean[channel] + 0.5f, 255.f));
             };
             into.At(x, y) = {byte(0), byte(1), byte(2), byte(3)};
         }
     }
 
-    void Clear() { std::fill(sums.begin(), sums.end(), std::array<float, 4>{}); }
+    void Clear() { std::fill(sums.begin(), sums.end(), 0.f); }
 
     Bitmap into;
     std::vector<Span> columns;
     std::vector<Span> rows;
-    std::vector<std::array<float, 4>> sums;
+    /// Four to a pixel, in the order of its channels.
+    std::vector<float> sums;
     int added = 0;
     int done = 0;
 };
@@ -219,24 +220,6 @@ std::string Bitmap::EncodePng() const
     stream.hidden.unknown.data1 = &bytes;
     IMG_SavePNG_RW(surface.get(), &stream, 0);
     return bytes;
-}
-
-Bitmap Bitmap::Halved() const
-{
-    Bitmap half(std::max(width / 2, 1), std::max(height / 2, 1));
-    for (int y = 0; y < half.height; ++y) {
-        for (int x = 0; x < half.width; ++x) {
-            const int right = std::min(2 * x + 1, width - 1);
-            const int below = std::min(2 * y + 1, height - 1);
-            const auto mean = [&](std::uint8_t Rgba::*channel) {
-                return static_cast<std::uint8_t>((At(2 * x, 2 * y).*channel + At(right, 2 * y).*channel +
-                                                  At(2 * x, below).*channel + At(right, below).*channel + 2) /
-                                                 4);
-            };
-            half.At(x, y) = {mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b), mean(&Rgba::a)};
-        }
-    }
-    return half;
 }
 
 Bitmap Bitmap::Shrunk(float scale) const

@@ -31,7 +31,6 @@ struct Bitmap {
     Rgba& At(int x, int y) { return pixels[y * width + x]; }
     const Rgba& At(int x, int y) const { return pixels[y * width + x]; }
 
-    Bitmap Halved() const;
     /// The picture at this fraction of its size, at most 1, each new pixel the mean of those it covers.
     Bitmap Shrunk(float scale) const;
     void Desaturate();

@@ -74,7 +74,7 @@ std::optional<Bitmap> DecodeFile(const std::string& file, float detail = 1)
 Bitmap Derive(Bitmap pixels, TextureVariant variant)
 {
     if (variant.halved)
-        pixels = pixels.Halved();
+        pixels = pixels.Shrunk(0.5f);
     if (variant.desaturated)
         pixels.Desaturate();
     return pixels;

@@ -23,7 +23,7 @@ Bitmap CaptureCity()
     Bitmap picture = camera.Capture();
     camera.cullingMask = mask;
     // It is shown at about half the screen's width, so a quarter of the pixels is all that it needs.
-    return picture.Halved();
+    return picture.Shrunk(0.5f);
 }
 
 } // namespace
