@@ -8,7 +8,8 @@ namespace vantor {
 inline constexpr float Pi = 3.14159265f;
 inline constexpr float RadiansPerDegree = Pi / 180;
 
-/// Positions are pixels of a 1920x1080 screen, with y up. The game's rules measure the world in units of this many.
+/// Positions are pixels of a 1920x1080 screen (`DesignedScreen`), with y up. The game's rules measure the world in
+/// units of this many.
 inline constexpr float WorldUnit = 40;
 
 /// Truncates towards zero and stops at the ends of the integer's range; NaN gives 0.
@@ -57,6 +58,9 @@ struct Vec2 {
     float Angle() const;
     static Vec2 FromAngle(float degrees);
 };
+
+/// The screen that positions are pixels of, and that the pictures are drawn for.
+inline constexpr Vec2 DesignedScreen{1920, 1080};
 
 struct Vec3 {
     float x = 0;

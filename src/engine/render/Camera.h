@@ -24,9 +24,9 @@ enum class ELook { Everything, Picture, Pointer };
 class Camera final : public Component, public SceneInstance<Camera> {
 public:
     /// Half the height of the view.
-    float orthographicSize = 540;
+    float orthographicSize = DesignedScreen.y / 2;
     /// On a narrow screen the view grows taller rather than narrower than this.
-    float minimumWidth = 1920;
+    float minimumWidth = DesignedScreen.x;
     /// A bit for each `ECameraLayer`.
     std::uint32_t cullingMask = ~0u;
     Color background = Palette::Ink;

@@ -9,7 +9,7 @@ class Camera;
 /// Keeps its node's rectangle over the camera's view, scaled so that it measures at least the reference size.
 class Canvas final : public Component {
 public:
-    Vec2 referenceSize{1920, 1080};
+    Vec2 referenceSize = DesignedScreen;
     /// The main camera when not set.
     Ref<Camera> camera;
 

@@ -18,12 +18,13 @@ namespace {
 
 constexpr int MinimisedWaitMilliseconds = 250;
 
-/// Pictures are drawn for a screen of 1920×1080, and a smaller one is given them smaller. The steps keep a window
+/// Pictures are drawn for the designed screen, and a smaller one is given them smaller. The steps keep a window
 /// that is being resized from reloading them at every size.
 float PictureDetail()
 {
     constexpr float Steps = 6;
-    const float scale = std::min(static_cast<float>(Screen::Width) / 1920, static_cast<float>(Screen::Height) / 1080);
+    const float scale = std::min(static_cast<float>(Screen::Width) / DesignedScreen.x,
+                                 static_cast<float>(Screen::Height) / DesignedScreen.y);
     return std::clamp(std::ceil(scale * Steps - 0.01f) / Steps, 1 / Steps, 1.f);
 }
 
