@@ -5,6 +5,7 @@
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/RichText.h"
 #include "engine/text/Text.h"
+#include "engine/text/Typesetter.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TextField.h"
@@ -233,6 +234,29 @@ TEST_F(InterfaceTest, TextWrapsThenShrinksInEveryScript)
     }
     text.Set(std::string(60, 'W'));
     EXPECT_TRUE(text.Overflows());
+}
+
+// Plain texts are put together from shaped characters and pairs; a span that names its font is shaped whole.
+TEST_F(InterfaceTest, APlainTextIsShapedAsTheWholeShapingWouldShapeIt)
+{
+    for (const char* font : {"default", "russian", "thai", "japanese", "korean", "chinese"})
+        for (const char* words :
+             {"1,29 M", "+$4.56K", "AVATAR WAVE To Ty", "Level 12: 99%", "office fifty flat", "12 ", " 7", "x10 (max)"})
+            for (const std::optional<float> wrap : {std::optional<float>(), std::optional(2.5f)}) {
+                const ShapedText put = Typesetter::Shape({TextSpan{words}}, font, wrap);
+                const ShapedText whole = Typesetter::Shape({TextSpan{words, font}}, font, wrap);
+                const std::string what = std::string(font) + " \"" + words + "\"" + (wrap ? " wrapped" : "");
+                ASSERT_EQ(put.glyphs.size(), whole.glyphs.size()) << what;
+                ASSERT_EQ(put.lineWidths.size(), whole.lineWidths.size()) << what;
+                EXPECT_NEAR(put.width, whole.width, 1e-4f) << what;
+                for (std::size_t i = 0; i < put.glyphs.size(); ++i) {
+                    EXPECT_EQ(put.glyphs[i].font, whole.glyphs[i].font) << what << " glyph " << i;
+                    EXPECT_EQ(put.glyphs[i].index, whole.glyphs[i].index) << what << " glyph " << i;
+                    EXPECT_EQ(put.glyphs[i].line, whole.glyphs[i].line) << what << " glyph " << i;
+                    EXPECT_NEAR(put.glyphs[i].position.x, whole.glyphs[i].position.x, 1e-4f) << what << " glyph " << i;
+                    EXPECT_NEAR(put.glyphs[i].position.y, whole.glyphs[i].position.y, 1e-4f) << what << " glyph " << i;
+                }
+            }
 }
 
 // Glyphs new to a picture are drawn on other threads, and must all be in place before it goes to the device.
