@@ -236,25 +236,39 @@ TEST_F(InterfaceTest, TextWrapsThenShrinksInEveryScript)
     EXPECT_TRUE(text.Overflows());
 }
 
+// A box with room for one line only: the amount shrinks onto it, and its one shape serves every size it tries.
+TEST_F(InterfaceTest, AnAmountTooWideForItsOneLineShrinksWithoutShapingAgain)
+{
+    auto& text = Show(R"({"size": [200, 50], "Text": {"size": 40}})").Require<Text>();
+    const auto shapedBefore = Counters::TextsShaped;
+    text.Set("+12 345 678 K");
+    EXPECT_EQ(text.LineCount(), 1);
+    EXPECT_FALSE(text.Overflows());
+    EXPECT_LE(text.ContentSize().x, 200.5f);
+    EXPECT_LT(text.ContentSize().y, 40);
+    EXPECT_EQ(Counters::TextsShaped - shapedBefore, 1);
+    text.Set("+1 K");
+    EXPECT_GT(text.ContentSize().y, 39);
+}
+
 // Plain texts are put together from shaped characters and pairs; a span that names its font is shaped whole.
 TEST_F(InterfaceTest, APlainTextIsShapedAsTheWholeShapingWouldShapeIt)
 {
     for (const char* font : {"default", "russian", "thai", "japanese", "korean", "chinese"})
-        for (const char* words :
-             {"1,29 M", "+$4.56K", "AVATAR WAVE To Ty", "Level 12: 99%", "office fifty flat", "12 ", " 7", "x10 (max)"})
+        for (const char* words : {"1,29 M", "+$4.56K", "AVATAR WAVE To Ty", "Level 12: 99%", "office fifty flat", "12 ",
+                                  "", " 7", "x10 (max)"})
             for (const std::optional<float> wrap : {std::optional<float>(), std::optional(2.5f)}) {
                 const ShapedText put = Typesetter::Shape({TextSpan{words}}, font, wrap);
                 const ShapedText whole = Typesetter::Shape({TextSpan{words, font}}, font, wrap);
                 const std::string what = std::string(font) + " \"" + words + "\"" + (wrap ? " wrapped" : "");
                 ASSERT_EQ(put.glyphs.size(), whole.glyphs.size()) << what;
                 ASSERT_EQ(put.lineWidths.size(), whole.lineWidths.size()) << what;
-                EXPECT_NEAR(put.width, whole.width, 1e-4f) << what;
+                EXPECT_EQ(put.width, whole.width) << what;
                 for (std::size_t i = 0; i < put.glyphs.size(); ++i) {
                     EXPECT_EQ(put.glyphs[i].font, whole.glyphs[i].font) << what << " glyph " << i;
                     EXPECT_EQ(put.glyphs[i].index, whole.glyphs[i].index) << what << " glyph " << i;
                     EXPECT_EQ(put.glyphs[i].line, whole.glyphs[i].line) << what << " glyph " << i;
-                    EXPECT_NEAR(put.glyphs[i].position.x, whole.glyphs[i].position.x, 1e-4f) << what << " glyph " << i;
-                    EXPECT_NEAR(put.glyphs[i].position.y, whole.glyphs[i].position.y, 1e-4f) << what << " glyph " << i;
+                    EXPECT_EQ(put.glyphs[i].position, whole.glyphs[i].position) << what << " glyph " << i;
                 }
             }
 }

@@ -91,10 +91,22 @@ const ShapedText& Text::Shaped()
     shaped = std::make_unique<ShapedText>();
     const std::vector<TextSpan> spans = rich ? ParseRichText(text) : std::vector{TextSpan{text}};
     const bool wraps = wrap && shapedWithin.x > 0;
+    bool unbroken = false;
     for (shownSize = size;; shownSize *= ShrinkStep) {
+        const bool last = shownSize * ShrinkStep < std::max(size * minScale, 1.f);
+        // Where a second line has no room, the text fits only unbroken, and one shape serves every size.
+        const bool oneLine = shapedWithin.y > 0 && (LineHeight * lineSpacing + 1) * shownSize > shapedWithin.y + 0.5f;
+        if (wraps && oneLine && !last) {
+            if (!std::exchange(unbroken, true))
+                *shaped = Typesetter::Shape(spans, font, std::nullopt);
+            if (shaped->width <= shapedWithin.x / shownSize && Fits())
+                return *shaped;
+            continue;
+        }
         if (wraps || shownSize == size)
             *shaped = Typesetter::Shape(spans, font, wraps ? std::optional(shapedWithin.x / shownSize) : std::nullopt);
-        if (Fits() || shownSize * ShrinkStep < std::max(size * minScale, 1.f))
+        unbroken = false;
+        if (Fits() || last)
             return *shaped;
     }
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <span>
 #include <unordered_map>
 
 namespace vantor::Typesetter {
@@ -148,28 +149,26 @@ ShapedText ShapeWithPango(const std::vector<TextSpan>& spans, std::string_view f
     return shaped;
 }
 
-/// A character shaped on its own, in ems.
+/// A character shaped on its own; lengths are in the units of the shaping.
 struct Alone {
     PangoFont* font;
     PangoGlyph index;
-    float offset;
-    float width;
+    int offset;
+    int width;
 };
 
-/// How a pair moves and widens its two glyphs, in ems.
+/// How a pair moves and widens its two glyphs.
 struct Kerning {
-    float firstOffset = 0;
-    float firstWidth = 0;
-    float secondOffset = 0;
-    float secondWidth = 0;
+    int firstOffset = 0;
+    int firstWidth = 0;
+    int secondOffset = 0;
+    int secondWidth = 0;
 };
-
-constexpr Kerning NoKerning{};
 
 /// Amounts change in every frame that a number grows, and shaping a whole text costs a tenth of a millisecond on
 /// memory that the renderer has pushed out of the cache. A text of plain ASCII is therefore put together from its
-/// characters, each shaped alone once, and the kerning of each pair, shaped once. That is what the whole shaping
-/// gives wherever a font only kerns pairs; a pair that the font joins or changes is never put together.
+/// characters, each shaped alone, and the kerning of each pair. That is what the whole shaping gives wherever a font
+/// only kerns pairs; a pair that the font joins or changes is never put together.
 class Pairs {
 public:
     explicit Pairs(std::string_view font) : font(font) {}
@@ -185,24 +184,30 @@ public:
             text += span.text;
             spanOf.resize(text.size(), &span);
         }
-        if (text.empty() || !std::ranges::all_of(text, IsPlain))
+        if (!std::ranges::all_of(text, IsPlain))
             return {};
+        Learn(text);
 
         ShapedText shaped;
         float pen = 0;
-        float nextOffset = 0;
-        float nextWidth = 0;
+        Kerning before;
         for (std::size_t i = 0; i < text.size(); ++i) {
-            const Alone* alone = Character(text[i]);
-            const Kerning* kerning = i + 1 < text.size() ? Pair(text[i], text[i + 1]) : &NoKerning;
-            if (!alone || !kerning)
+            const std::optional<Alone>& alone = *characters[Slot(text[i])];
+            const std::optional<Kerning>& after = i + 1 < text.size() ? pairs.at(Key(text[i], text[i + 1])) : Unkerned;
+            if (!alone || !after)
                 return {};
-            const float offset =
-                alone->offset + std::exchange(nextOffset, kerning->secondOffset) + kerning->firstOffset;
+            const int offset = alone->offset + before.secondOffset + after->firstOffset;
             if (alone->index != PANGO_GLYPH_EMPTY)
-                shaped.glyphs.push_back(
-                    {alone->font, alone->index, {}, {pen + offset, 0}, 0, 1, spanOf[i]->bold, spanOf[i]->color});
-            pen += alone->width + std::exchange(nextWidth, kerning->secondWidth) + kerning->firstWidth;
+                shaped.glyphs.push_back({alone->font,
+                                         alone->index,
+                                         {},
+                                         {pen + offset / UnitsPerEm, 0},
+                                         0,
+                                         1,
+                                         spanOf[i]->bold,
+                                         spanOf[i]->color});
+            pen += (alone->width + before.secondWidth + after->firstWidth) / UnitsPerEm;
+            before = *after;
         }
         if (wrapWidth && pen > *wrapWidth)
             return {};
@@ -214,66 +219,103 @@ public:
 private:
     static constexpr char First = ' ';
     static constexpr char Last = '~';
-    static constexpr std::size_t Count = Last - First + 1;
+    static constexpr std::string_view Neighbours = "0123456789 ";
+    /// What follows the last character.
+    static inline const std::optional<Kerning> Unkerned = Kerning{};
 
     static bool IsPlain(char character) { return character >= First && character <= Last; }
     static std::size_t Slot(char character) { return static_cast<std::size_t>(character - First); }
+    static std::uint16_t Key(char first, char second)
+    {
+        return static_cast<std::uint16_t>(static_cast<unsigned char>(first) << 8 | static_cast<unsigned char>(second));
+    }
 
-    /// The glyphs of a text in one line, as they come.
-    std::vector<PangoGlyphInfo> Glyphs(std::string_view text, std::vector<PangoFont*>& fonts) const
+    /// Shapes in one go what the text has that is not known yet, each character and pair on a line of its own so
+    /// that none kerns with another. In an amount, digits and spaces stand beside every other character, so a
+    /// character comes with its pairs with them.
+    void Learn(std::string_view text)
+    {
+        std::vector<std::string> lines;
+        const auto wantPair = [&](char first, char second) {
+            if (pairs.try_emplace(Key(first, second)).second)
+                lines.push_back({first, second});
+        };
+        std::string fresh;
+        const std::string seen = std::string(Neighbours).append(text);
+        for (const char one : seen)
+            if (!characters[Slot(one)]) {
+                characters[Slot(one)].emplace();
+                lines.emplace_back(1, one);
+                fresh += one;
+            }
+        for (const char one : fresh)
+            for (const char neighbour : Neighbours) {
+                wantPair(one, neighbour);
+                wantPair(neighbour, one);
+            }
+        for (std::size_t i = 0; i + 1 < text.size(); ++i)
+            wantPair(text[i], text[i + 1]);
+        if (lines.empty())
+            return;
+
+        std::string joined = lines.front();
+        for (const std::string& line : std::span(lines).subspan(1))
+            joined.append(1, '\n').append(line);
+        const std::vector<std::vector<Shaped>> shapes = ShapeLines(joined);
+        for (std::size_t i = 0; i < lines.size() && i < shapes.size(); ++i)
+            if (lines[i].size() == 1 && shapes[i].size() == 1 && shapes[i][0].IsPlain())
+                *characters[Slot(lines[i][0])] = shapes[i][0].alone;
+        for (std::size_t i = 0; i < lines.size() && i < shapes.size(); ++i)
+            if (lines[i].size() == 2)
+                pairs[Key(lines[i][0], lines[i][1])] = KerningOf(lines[i], shapes[i]);
+    }
+
+    /// A glyph as it came out of a line.
+    struct Shaped {
+        Alone alone;
+        bool unknown;
+        bool raised;
+
+        bool IsPlain() const { return !unknown && !raised; }
+    };
+
+    std::vector<std::vector<Shaped>> ShapeLines(const std::string& text) const
     {
         PangoLayout* layout = Layout();
-        const std::vector<TextSpan> spans{TextSpan{std::string(text)}};
+        const std::vector<TextSpan> spans{TextSpan{text}};
         Paragraph(spans, font).PutInto(layout);
         pango_layout_set_width(layout, -1);
-        std::vector<PangoGlyphInfo> glyphs;
-        PangoLayoutLine* line = pango_layout_get_line_readonly(layout, 0);
-        for (const GSList* run = line ? line->runs : nullptr; run; run = run->next) {
-            const auto& item = *static_cast<PangoGlyphItem*>(run->data);
-            for (int i = 0; i < item.glyphs->num_glyphs; ++i) {
-                glyphs.push_back(item.glyphs->glyphs[i]);
-                fonts.push_back(item.item->analysis.font);
+        std::vector<std::vector<Shaped>> lines;
+        for (const GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next) {
+            std::vector<Shaped>& glyphs = lines.emplace_back();
+            for (const GSList* run = static_cast<PangoLayoutLine*>(line->data)->runs; run; run = run->next) {
+                const auto& item = *static_cast<PangoGlyphItem*>(run->data);
+                for (const PangoGlyphInfo& info : std::span(item.glyphs->glyphs, item.glyphs->num_glyphs))
+                    glyphs.push_back(
+                        {{Kept(item.item->analysis.font), info.glyph, info.geometry.x_offset, info.geometry.width},
+                         (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG) != 0,
+                         info.geometry.y_offset != 0});
             }
         }
-        return glyphs;
+        return lines;
     }
 
-    const Alone* Character(char character)
+    /// How the pair's two glyphs differ from the characters alone, if they are those glyphs.
+    std::optional<Kerning> KerningOf(std::string_view pair, const std::vector<Shaped>& glyphs) const
     {
-        std::optional<std::optional<Alone>>& slot = characters[Slot(character)];
-        if (!slot) {
-            std::vector<PangoFont*> fonts;
-            const std::vector<PangoGlyphInfo> glyphs = Glyphs(std::string_view(&character, 1), fonts);
-            slot.emplace();
-            if (glyphs.size() == 1 && !(glyphs[0].glyph & PANGO_GLYPH_UNKNOWN_FLAG) && glyphs[0].geometry.y_offset == 0)
-                *slot = Alone{Kept(fonts[0]), glyphs[0].glyph, glyphs[0].geometry.x_offset / UnitsPerEm,
-                              glyphs[0].geometry.width / UnitsPerEm};
-        }
-        return *slot ? &**slot : nullptr;
-    }
-
-    const Kerning* Pair(char first, char second)
-    {
-        auto [found, isNew] = pairs.try_emplace(static_cast<std::uint16_t>(Slot(first) * Count + Slot(second)));
-        if (isNew) {
-            const Alone* one = Character(first);
-            const Alone* other = Character(second);
-            std::vector<PangoFont*> fonts;
-            const std::vector<PangoGlyphInfo> glyphs = Glyphs(std::string{first, second}, fonts);
-            const auto same = [&](std::size_t i, const Alone& alone) {
-                return glyphs[i].glyph == alone.index && fonts[i] == alone.font && glyphs[i].geometry.y_offset == 0;
-            };
-            if (one && other && glyphs.size() == 2 && same(0, *one) && same(1, *other))
-                found->second = Kerning{glyphs[0].geometry.x_offset / UnitsPerEm - one->offset,
-                                        glyphs[0].geometry.width / UnitsPerEm - one->width,
-                                        glyphs[1].geometry.x_offset / UnitsPerEm - other->offset,
-                                        glyphs[1].geometry.width / UnitsPerEm - other->width};
-        }
-        return found->second ? &*found->second : nullptr;
+        const std::optional<Alone> first = characters[Slot(pair[0])].value_or(std::nullopt);
+        const std::optional<Alone> second = characters[Slot(pair[1])].value_or(std::nullopt);
+        const auto same = [](const Shaped& glyph, const Alone& alone) {
+            return glyph.IsPlain() && glyph.alone.index == alone.index && glyph.alone.font == alone.font;
+        };
+        if (!first || !second || glyphs.size() != 2 || !same(glyphs[0], *first) || !same(glyphs[1], *second))
+            return {};
+        return Kerning{glyphs[0].alone.offset - first->offset, glyphs[0].alone.width - first->width,
+                       glyphs[1].alone.offset - second->offset, glyphs[1].alone.width - second->width};
     }
 
     std::string font;
-    std::array<std::optional<std::optional<Alone>>, Count> characters;
+    std::array<std::optional<std::optional<Alone>>, Last - First + 1> characters;
     std::unordered_map<std::uint16_t, std::optional<Kerning>> pairs;
 };
 
