@@ -1,4 +1,5 @@
 #include "engine/base/Counters.h"
+#include "engine/base/Worker.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
@@ -273,6 +274,22 @@ TEST_F(InterfaceTest, APlainTextIsShapedAsTheWholeShapingWouldShapeIt)
             }
 }
 
+/// The sum of the coverage under a glyph's place on its page.
+int Ink(const Texture& page, Vec2 uv, Vec2 across)
+{
+    const Bitmap& pixels = page.Pixels();
+    int ink = 0;
+    for (float u = std::min(uv.x, across.x); u < std::max(uv.x, across.x); u += 1.f / pixels.width)
+        for (float v = std::min(uv.y, across.y); v < std::max(uv.y, across.y); v += 1.f / pixels.height)
+            ink += pixels.At(static_cast<int>(u * pixels.width), static_cast<int>(v * pixels.height)).a;
+    return ink;
+}
+
+int Ink(const GlyphAtlas::Mask& mask)
+{
+    return Ink(*mask.texture, mask.uv.min, mask.uv.max);
+}
+
 // Glyphs new to a picture are drawn on other threads, and must all be in place before it goes to the device.
 TEST_F(InterfaceTest, EveryGlyphOfAPictureHasItsInkWhenThePictureIsFinished)
 {
@@ -282,19 +299,63 @@ TEST_F(InterfaceTest, EveryGlyphOfAPictureHasItsInkWhenThePictureIsFinished)
     camera.Paint(painter);
     GlyphAtlas::Finish();
     int glyphs = 0;
-    for (const Painter::Batch& batch : painter.Batches()) {
-        const Bitmap& page = batch.brush.texture->Pixels();
-        for (int corner = batch.firstVertex; corner < batch.firstVertex + batch.vertexCount; corner += 6, ++glyphs) {
-            int ink = 0;
-            const Vec2 uv = painter.Vertices()[corner].uv;
-            const Vec2 across = painter.Vertices()[corner + 2].uv;
-            for (float u = std::min(uv.x, across.x); u < std::max(uv.x, across.x); u += 1.f / page.width)
-                for (float v = std::min(uv.y, across.y); v < std::max(uv.y, across.y); v += 1.f / page.height)
-                    ink += page.At(static_cast<int>(u * page.width), static_cast<int>(v * page.height)).a;
-            EXPECT_GT(ink, 0) << "glyph " << glyphs;
-        }
-    }
+    for (const Painter::Batch& batch : painter.Batches())
+        for (int corner = batch.firstVertex; corner < batch.firstVertex + batch.vertexCount; corner += 6, ++glyphs)
+            EXPECT_GT(Ink(*batch.brush.texture, painter.Vertices()[corner].uv, painter.Vertices()[corner + 2].uv), 0)
+                << "glyph " << glyphs;
     EXPECT_GT(glyphs, 60);
+}
+
+// A full atlas starts afresh between pictures, also under the glyphs that are still being drawn for it.
+TEST_F(InterfaceTest, ATrimmedAtlasHandsOutNoMaskFromBeforeTheTrim)
+{
+    const ShapedGlyph glyph = Typesetter::Shape({TextSpan{"Щ"}}, "", std::nullopt).glyphs.front();
+    const ShapedText fillers =
+        Typesetter::Shape({TextSpan{"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"}}, "", std::nullopt);
+    for (const float size : {176, 128})
+        for (const ShapedGlyph& filler : fillers.glyphs)
+            GlyphAtlas::Find(filler, size, 0.5f);
+    GlyphAtlas::Trim();
+
+    // Nothing is left to stand in, so the glyph is drawn for the picture that shows it.
+    const GlyphAtlas::Mask& fresh = GlyphAtlas::Find(glyph, 128, 0.5f);
+    GlyphAtlas::Finish();
+    const GlyphAtlas::Mask drawn = fresh;
+    EXPECT_GT(Ink(drawn), 0);
+    Worker::WaitForAll(std::chrono::seconds(10));
+    GlyphAtlas::Finish();
+    EXPECT_EQ(fresh.uv, drawn.uv);
+    EXPECT_EQ(fresh.texture, drawn.texture);
+}
+
+// A growing text asks for sizes that it has not had, and takes the nearest one it has until its own is drawn.
+TEST_F(InterfaceTest, AGlyphAtANewSizeOrStrokeStandsInWithTheNearestUntilItsOwnIsDrawn)
+{
+    const auto settle = [] {
+        Worker::WaitForAll(std::chrono::seconds(10));
+        GlyphAtlas::Finish();
+    };
+    const ShapedGlyph glyph = Typesetter::Shape({TextSpan{"Ж"}}, "", std::nullopt).glyphs.front();
+    const GlyphAtlas::Mask small = GlyphAtlas::Find(glyph, 18, 0.3f);
+    settle();
+    const GlyphAtlas::Mask& large = GlyphAtlas::Find(glyph, 96, 0.3f);
+    EXPECT_EQ(large.uv, small.uv);
+    settle();
+    EXPECT_NE(large.uv, small.uv);
+    EXPECT_GT(Ink(large), 0);
+    EXPECT_LT((large.area.Centre() - small.area.Centre()).Length(), 0.05f);
+
+    // Between the two, and with an outline a little thinner: the nearer size stands in.
+    const GlyphAtlas::Mask& between = GlyphAtlas::Find(glyph, 60, 0.29f);
+    EXPECT_EQ(between.uv, large.uv);
+    // A fill is no outline: it is ready in the picture that first shows it.
+    const GlyphAtlas::Mask& fill = GlyphAtlas::Find(glyph, 60, 0);
+    GlyphAtlas::Finish();
+    EXPECT_NE(fill.uv, large.uv);
+    EXPECT_GT(Ink(fill), 0);
+    settle();
+    EXPECT_NE(between.uv, large.uv);
+    EXPECT_GT(Ink(between), 0);
 }
 
 TEST(RichTextTest, TagsNestAndWhatIsNoTagIsShown)

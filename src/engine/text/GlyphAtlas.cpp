@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <mutex>
 #include <unordered_map>
 #include <utility>
@@ -39,6 +40,9 @@ struct KeyHash {
     }
 };
 
+/// Another text's outline, this much thicker or thinner, can stand in for a glyph's own for a frame or two.
+constexpr int CloseStroke = StrokeSteps / 64;
+
 /// Masks of about one height stand side by side on a shelf.
 struct Shelf {
     Texture* page;
@@ -47,15 +51,23 @@ struct Shelf {
     int used = 0;
 };
 
+/// What each glyph is drawn with: its own mask once its pixels are on their page, and until then another's.
+std::unordered_map<Key, Mask, KeyHash> masks;
+using Entry = decltype(masks)::value_type;
+/// The sizes and strokes at which each glyph has its pixels, by its font and index alone.
+std::unordered_map<Key, std::vector<const Entry*>, KeyHash> drawnAt;
+
 /// A mask drawn on a rasteriser, waiting to go into its place on a page.
 struct Drawn {
     Texture* page;
     int left;
     int top;
     Bitmap mask;
+    /// For a glyph shown meanwhile at another size or stroke, where its own mask goes once its pixels are in place.
+    Entry* standing = nullptr;
+    Mask own;
 };
 
-std::unordered_map<Key, Mask, KeyHash> masks;
 std::vector<std::shared_ptr<Texture>> pages;
 std::vector<Shelf> shelves;
 
@@ -68,6 +80,41 @@ std::array<Worker, 4>& Rasterisers()
 {
     static std::array<Worker, 4> workers;
     return workers;
+}
+
+/// Draws the glyphs that another size or stroke stands in for, which no picture waits for.
+Worker& Redrawer()
+{
+    static Worker worker;
+    return worker;
+}
+
+Key Unsized(const Key& key)
+{
+    return {key.font, key.index, 0, 0};
+}
+
+void Register(const Entry& drawable)
+{
+    drawnAt[Unsized(drawable.first)].push_back(&drawable);
+}
+
+/// The same glyph with its pixels at the nearest stroke and then the nearest size, or null.
+const Mask* StandInFor(const Key& key)
+{
+    const auto found = drawnAt.find(Unsized(key));
+    if (found == drawnAt.end())
+        return nullptr;
+    const auto step = [](int size) { return std::ranges::find(Sizes, size) - std::begin(Sizes); };
+    const auto unlikeness = [&](const Key& other) {
+        return std::abs(other.stroke - key.stroke) * std::ssize(Sizes) + std::abs(step(other.size) - step(key.size));
+    };
+    const Entry* nearest = nullptr;
+    for (const Entry* drawable : found->second)
+        if (std::abs(drawable->first.stroke - key.stroke) <= CloseStroke &&
+            (!nearest || unlikeness(drawable->first) < unlikeness(nearest->first)))
+            nearest = drawable;
+    return nearest ? &nearest->second : nullptr;
 }
 
 Shelf& ShelfFor(int width, int height)
@@ -115,8 +162,10 @@ Bitmap Rasterise(cairo_scaled_font_t* font, const Key& key, const cairo_rectangl
     return mask;
 }
 
-Mask Create(const Key& key)
+/// Keeps a place for the glyph's mask and has it drawn, at once or on a rasteriser.
+void Create(Entry& entry)
 {
+    const Key& key = entry.first;
     PangoRectangle ink{};
     pango_font_get_glyph_extents(key.font, key.index, &ink, nullptr);
     const auto size = static_cast<float>(key.size);
@@ -127,27 +176,48 @@ Mask Create(const Key& key)
     const cairo_rectangle_int_t box{pixels(ink.x) - margin, pixels(ink.y) - margin, pixels(ink.width) + 2 * margin + 2,
                                     pixels(ink.height) + 2 * margin + 2};
     if (ink.width == 0 || box.width > PageSize || box.height > PageSize)
-        return {};
+        return;
 
     Shelf& shelf = ShelfFor(box.width, box.height);
     const int left = std::exchange(shelf.used, shelf.used + box.width);
+    const auto point = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
+    const Mask own{shelf.page,
+                   {point(left, shelf.top + box.height) / PageSize, point(left + box.width, shelf.top) / PageSize},
+                   {point(box.x, -box.y - box.height) / size, point(box.x + box.width, -box.y) / size}};
     // Pango makes a font's scaled font when it is first asked for, which only this thread may do.
     cairo_scaled_font_t* font = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(key.font));
-    if (asked++ < DrawnAtOnce) {
+    // A text that grows as it moves asks for new sizes in frame after frame; a softer or sharper glyph for a frame or
+    // two is not seen, where waiting for it would be.
+    const Mask* standIn = StandInFor(key);
+    entry.second = standIn ? *standIn : own;
+    if (!standIn)
+        Register(entry);
+    if (!standIn && asked++ < DrawnAtOnce) {
         shelf.page->Paste(Rasterise(font, key, box), left, shelf.top);
-    } else {
-        cairo_scaled_font_reference(font);
-        Rasterisers()[asked % Rasterisers().size()].Run([font, key, box, page = shelf.page, left, top = shelf.top] {
-            Drawn glyph{page, left, top, Rasterise(font, key, box)};
-            cairo_scaled_font_destroy(font);
-            const std::lock_guard lock(drawnMutex);
-            drawn.push_back(std::move(glyph));
-        });
+        return;
     }
-    const auto point = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
-    return {shelf.page,
-            {point(left, shelf.top + box.height) / PageSize, point(left + box.width, shelf.top) / PageSize},
-            {point(box.x, -box.y - box.height) / size, point(box.x + box.width, -box.y) / size}};
+    Worker& worker = standIn ? Redrawer() : Rasterisers()[asked % Rasterisers().size()];
+    cairo_scaled_font_reference(font);
+    worker.Run([font, key, box, page = shelf.page, left, top = shelf.top, standing = standIn ? &entry : nullptr, own] {
+        Drawn glyph{page, left, top, Rasterise(font, key, box), standing, own};
+        cairo_scaled_font_destroy(font);
+        const std::lock_guard lock(drawnMutex);
+        drawn.push_back(std::move(glyph));
+    });
+}
+
+/// Puts the masks drawn so far on their pages.
+void PasteDrawn()
+{
+    const std::lock_guard lock(drawnMutex);
+    for (const Drawn& glyph : drawn) {
+        glyph.page->Paste(glyph.mask, glyph.left, glyph.top);
+        if (glyph.standing) {
+            glyph.standing->second = glyph.own;
+            Register(*glyph.standing);
+        }
+    }
+    drawn.clear();
 }
 
 } // namespace
@@ -156,20 +226,18 @@ const Mask& Find(const ShapedGlyph& glyph, float pixelsPerEm, float stroke)
 {
     const int size = *std::lower_bound(std::begin(Sizes), std::end(Sizes) - 1, pixelsPerEm);
     const Key key{glyph.font, glyph.index, size, static_cast<int>(std::lround(stroke * StrokeSteps))};
-    const auto found = masks.find(key);
-    return found != masks.end() ? found->second : masks.emplace(key, Create(key)).first->second;
+    const auto [found, added] = masks.try_emplace(key);
+    if (added)
+        Create(*found);
+    return found->second;
 }
 
 void Finish()
 {
-    if (std::exchange(asked, 0) <= DrawnAtOnce)
-        return;
-    for (Worker& rasteriser : Rasterisers())
-        rasteriser.WaitUntilIdle(std::chrono::minutes(1));
-    const std::lock_guard lock(drawnMutex);
-    for (const Drawn& glyph : drawn)
-        glyph.page->Paste(glyph.mask, glyph.left, glyph.top);
-    drawn.clear();
+    if (std::exchange(asked, 0) > DrawnAtOnce)
+        for (Worker& rasteriser : Rasterisers())
+            rasteriser.WaitUntilIdle(std::chrono::minutes(1));
+    PasteDrawn();
 }
 
 void Trim()
@@ -177,7 +245,14 @@ void Trim()
     Finish();
     if (pages.size() <= MostPages)
         return;
+    // What is still being drawn has its place on a page that goes.
+    Redrawer().WaitUntilIdle(std::chrono::minutes(1));
+    {
+        const std::lock_guard lock(drawnMutex);
+        drawn.clear();
+    }
     masks.clear();
+    drawnAt.clear();
     shelves.clear();
     pages.clear();
 }

@@ -13,11 +13,13 @@ struct Mask {
     Rect area;
 };
 
-/// `stroke` fattens the glyph by that many ems on every side. A new glyph's pixels come with `Finish`.
+/// `stroke` fattens the glyph by that many ems on every side. A new glyph's pixels come with `Finish`; one that the
+/// atlas has at another size, or a stroke close to it, is shown so until its own pixels are in place, a picture or two
+/// later.
 const Mask& Find(const ShapedGlyph& glyph, float pixelsPerEm, float stroke);
 
-/// Waits for the glyphs that have been found since the last call, and puts them on their pages. Before the picture
-/// that uses them goes to the device.
+/// Waits for the glyphs that have been found since the last call and have nothing to stand in for them, and puts
+/// them on their pages with those drawn meanwhile. Before the picture that uses them goes to the device.
 void Finish();
 
 /// Starts afresh when the atlas has grown large. Only between pictures.
