@@ -290,20 +290,49 @@ int Ink(const GlyphAtlas::Mask& mask)
     return Ink(*mask.texture, mask.uv.min, mask.uv.max);
 }
 
+/// Paints a picture and gives the place on its page of each glyph in it, each of which must have its ink.
+std::vector<Rect> PaintGlyphs(const Camera& camera)
+{
+    Painter painter;
+    camera.Paint(painter);
+    GlyphAtlas::Finish();
+    std::vector<Rect> places;
+    for (const Painter::Batch& batch : painter.Batches())
+        for (int corner = batch.firstVertex; corner < batch.firstVertex + batch.vertexCount; corner += 6) {
+            const Rect& place =
+                places.emplace_back(Rect{painter.Vertices()[corner].uv, painter.Vertices()[corner + 2].uv});
+            EXPECT_GT(Ink(*batch.brush.texture, place.min, place.max), 0) << "glyph " << places.size();
+        }
+    return places;
+}
+
 // Glyphs new to a picture are drawn on other threads, and must all be in place before it goes to the device.
 TEST_F(InterfaceTest, EveryGlyphOfAPictureHasItsInkWhenThePictureIsFinished)
 {
     Show(R"({"children": [{"size": [1200, 100], "Text": {"text": "Quick brown foxes jump over lazy dogs", "size": 50}},
         {"position": [0, -150], "size": [1200, 100], "Text": {"text": "Grumpy wizards make toxic brew", "outline": 0.13}}]})");
-    Painter painter;
-    camera.Paint(painter);
+    EXPECT_GT(PaintGlyphs(camera).size(), 60);
+}
+
+// A text keeps the masks it was drawn with, and must let them go when the atlas changes them.
+TEST_F(InterfaceTest, ATextTakesTheGlyphsThatTheAtlasDrawsForItOrDrawsAfresh)
+{
+    auto& text = Show(R"({"size": [600, 200], "Text": {"text": "ЮЯЭ", "size": 40, "outline": 0.13}})").Require<Text>();
+    PaintGlyphs(camera);
+    text.SetFontSize(90);
+    const std::vector<Rect> standing = PaintGlyphs(camera);
+    Worker::WaitForAll(std::chrono::seconds(10));
     GlyphAtlas::Finish();
-    int glyphs = 0;
-    for (const Painter::Batch& batch : painter.Batches())
-        for (int corner = batch.firstVertex; corner < batch.firstVertex + batch.vertexCount; corner += 6, ++glyphs)
-            EXPECT_GT(Ink(*batch.brush.texture, painter.Vertices()[corner].uv, painter.Vertices()[corner + 2].uv), 0)
-                << "glyph " << glyphs;
-    EXPECT_GT(glyphs, 60);
+    const std::vector<Rect> own = PaintGlyphs(camera);
+    ASSERT_EQ(own.size(), 6);
+    for (std::size_t glyph = 0; glyph < own.size(); ++glyph)
+        EXPECT_NE(own[glyph], standing[glyph]) << "glyph " << glyph;
+
+    for (const ShapedGlyph& filler :
+         Typesetter::Shape({TextSpan{"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"}}, "", std::nullopt).glyphs)
+        GlyphAtlas::Find(filler, 176, 0.5f);
+    GlyphAtlas::Trim();
+    EXPECT_EQ(PaintGlyphs(camera).size(), 6);
 }
 
 // A full atlas starts afresh between pictures, also under the glyphs that are still being drawn for it.

@@ -74,6 +74,7 @@ std::vector<Shelf> shelves;
 std::mutex drawnMutex;
 std::vector<Drawn> drawn;
 std::size_t asked = 0;
+std::uint64_t generation = 0;
 
 // A screen that opens brings a hundred glyphs or more, each a few tenths of a millisecond to fill and stroke.
 std::array<Worker, 4>& Rasterisers()
@@ -215,6 +216,7 @@ void PasteDrawn()
         if (glyph.standing) {
             glyph.standing->second = glyph.own;
             Register(*glyph.standing);
+            ++generation;
         }
     }
     drawn.clear();
@@ -253,8 +255,14 @@ void Trim()
     }
     masks.clear();
     drawnAt.clear();
+    ++generation;
     shelves.clear();
     pages.clear();
+}
+
+std::uint64_t Generation()
+{
+    return generation;
 }
 
 } // namespace vantor::GlyphAtlas

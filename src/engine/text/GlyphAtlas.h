@@ -25,4 +25,7 @@ void Finish();
 /// Starts afresh when the atlas has grown large. Only between pictures.
 void Trim();
 
+/// Changes whenever a mask that `Find` has handed out may have changed or gone.
+std::uint64_t Generation();
+
 } // namespace vantor::GlyphAtlas

@@ -60,6 +60,7 @@ void Text::SetFontSize(float pixels)
 void Text::Invalidate()
 {
     shaped.reset();
+    glyphMasks.clear();
     if (fit != EFit::None)
         RequestLayout();
 }
@@ -163,22 +164,43 @@ void Text::Draw(Painter& painter)
     if (text.empty() || color.a <= 0)
         return;
     Shaped();
+    const std::size_t count = std::min(shaped->glyphs.size(), static_cast<std::size_t>(visibleGlyphs));
+    FindMasks(shownSize * RasterScale(painter), count);
+    const auto filled = std::span(glyphMasks).first(count);
+    const auto outlined = outline > 0 ? std::span(glyphMasks).subspan(count) : filled;
     const Color fade = Color().WithAlpha(color.a);
     if (const Color flat = shadowColor * fade; shadow != Vec2())
-        DrawGlyphs(painter, shadow, outline, &flat);
+        DrawGlyphs(painter, shadow, outlined, &flat);
     if (const Color flat = outlineColor * fade; outline > 0)
-        DrawGlyphs(painter, {}, outline, &flat);
-    DrawGlyphs(painter, {}, 0, nullptr);
+        DrawGlyphs(painter, {}, outlined, &flat);
+    DrawGlyphs(painter, {}, filled, nullptr);
+}
+
+// Finding a mask looks in a large table, which the renderer has pushed out of the cache since the last picture.
+void Text::FindMasks(float pixelsPerEm, std::size_t count)
+{
+    const std::size_t strokes = outline > 0 ? 2 : 1;
+    if (glyphMasks.size() == count * strokes && maskedPixelsPerEm == pixelsPerEm && maskedOutline == outline &&
+        maskedGeneration == GlyphAtlas::Generation())
+        return;
+    glyphMasks.assign(count * strokes, {});
+    for (std::size_t pass = 0; pass < strokes; ++pass)
+        for (std::size_t i = 0; i < count; ++i)
+            if (const ShapedGlyph& glyph = shaped->glyphs[i]; glyph.font)
+                glyphMasks[pass * count + i] =
+                    GlyphAtlas::Find(glyph, pixelsPerEm, (pass ? outline : 0) + (glyph.bold ? BoldWeight : Weight));
+    maskedPixelsPerEm = pixelsPerEm;
+    maskedOutline = outline;
+    maskedGeneration = GlyphAtlas::Generation();
 }
 
 // With a flat colour this draws a backing, which pictures do not have.
-void Text::DrawGlyphs(Painter& painter, Vec2 offset, float stroke, const Color* flat) const
+void Text::DrawGlyphs(Painter& painter, Vec2 offset, std::span<const GlyphAtlas::Mask> masks, const Color* flat) const
 {
-    const float pixelsPerEm = shownSize * RasterScale(painter);
-    const std::size_t count = std::min(shaped->glyphs.size(), static_cast<std::size_t>(visibleGlyphs));
     int line = -1;
     Vec2 origin;
-    for (const ShapedGlyph& glyph : std::span(shaped->glyphs).first(count)) {
+    for (std::size_t i = 0; i < masks.size(); ++i) {
+        const ShapedGlyph& glyph = shaped->glyphs[i];
         if (std::exchange(line, glyph.line) != glyph.line)
             origin = LineOrigin(line) + offset;
         const auto place = [&](const Rect& ems) {
@@ -186,10 +208,9 @@ void Text::DrawGlyphs(Painter& painter, Vec2 offset, float stroke, const Color* 
                         origin + (glyph.position + ems.max) * shownSize};
         };
         if (glyph.font) {
-            const auto& mask = GlyphAtlas::Find(glyph, pixelsPerEm, stroke + (glyph.bold ? BoldWeight : Weight));
             const Color own = glyph.color ? *glyph.color * Color().WithAlpha(color.a) : color;
-            if (mask.texture)
-                painter.Quad({mask.texture}, place(mask.area), mask.uv, flat ? *flat : own);
+            if (masks[i].texture)
+                painter.Quad({masks[i].texture}, place(masks[i].area), masks[i].uv, flat ? *flat : own);
         } else if (glyph.sprite && !flat) {
             const float side = Typesetter::SpriteEms * glyph.scale;
             const Vec2 corner{0.04f, (CapHeight - side) / 2};

@@ -4,9 +4,14 @@
 #include "engine/base/Palette.h"
 #include "engine/render/Graphic.h"
 
+#include <span>
+
 namespace vantor {
 
 struct ShapedText;
+namespace GlyphAtlas {
+struct Mask;
+}
 
 VANTOR_ENUM(EAlign, Left, Centre, Right);
 VANTOR_ENUM(EVerticalAlign, Top, Middle, Bottom);
@@ -60,7 +65,8 @@ private:
     Vec2 Measure() const;
     bool Fits() const;
     Vec2 LineOrigin(int line) const;
-    void DrawGlyphs(Painter& painter, Vec2 offset, float stroke, const Color* flat) const;
+    void FindMasks(float pixelsPerEm, std::size_t count);
+    void DrawGlyphs(Painter& painter, Vec2 offset, std::span<const GlyphAtlas::Mask> masks, const Color* flat) const;
 
     std::string text;
     std::string font;
@@ -77,6 +83,13 @@ private:
     std::unique_ptr<ShapedText> shaped;
     Vec2 shapedWithin;
     float shownSize = 0;
+
+    /// The masks that the glyphs were last drawn with, filled and then outlined, which stand while the shape, the
+    /// raster size, the outline and the atlas do.
+    std::vector<GlyphAtlas::Mask> glyphMasks;
+    float maskedPixelsPerEm = 0;
+    float maskedOutline = 0;
+    std::uint64_t maskedGeneration = 0;
 };
 
 } // namespace vantor
