@@ -166,8 +166,8 @@ void Text::Draw(Painter& painter)
     Shaped();
     const std::size_t count = std::min(shaped->glyphs.size(), static_cast<std::size_t>(visibleGlyphs));
     FindMasks(shownSize * RasterScale(painter), count);
-    const auto filled = std::span(glyphMasks).first(count);
-    const auto outlined = outline > 0 ? std::span(glyphMasks).subspan(count) : filled;
+    const auto outlined = std::span(glyphMasks).first(count);
+    const auto filled = std::span(glyphMasks).last(count);
     const Color fade = Color().WithAlpha(color.a);
     if (const Color flat = shadowColor * fade; shadow != Vec2())
         DrawGlyphs(painter, shadow, outlined, &flat);
@@ -184,11 +184,12 @@ void Text::FindMasks(float pixelsPerEm, std::size_t count)
         maskedGeneration == GlyphAtlas::Generation())
         return;
     glyphMasks.assign(count * strokes, {});
+    // Outlines first, as they are drawn first, and the atlas lays glyphs out in the order that they are found.
     for (std::size_t pass = 0; pass < strokes; ++pass)
         for (std::size_t i = 0; i < count; ++i)
             if (const ShapedGlyph& glyph = shaped->glyphs[i]; glyph.font)
-                glyphMasks[pass * count + i] =
-                    GlyphAtlas::Find(glyph, pixelsPerEm, (pass ? outline : 0) + (glyph.bold ? BoldWeight : Weight));
+                glyphMasks[pass * count + i] = GlyphAtlas::Find(
+                    glyph, pixelsPerEm, (pass + 1 < strokes ? outline : 0) + (glyph.bold ? BoldWeight : Weight));
     maskedPixelsPerEm = pixelsPerEm;
     maskedOutline = outline;
     maskedGeneration = GlyphAtlas::Generation();
