@@ -115,6 +115,9 @@ void Renderer::Submit(Color background)
 
 Bitmap Renderer::Capture(const Camera& camera)
 {
+    // A picture that is kept shows no glyph that stands in for another.
+    Paint(camera);
+    GlyphAtlas::FinishAll();
     for (const Painter::Batch& batch : Paint(camera).Batches())
         if (batch.brush.texture)
             batch.brush.texture->Acquire(batch.brush.variant);

@@ -242,17 +242,20 @@ void Finish()
     PasteDrawn();
 }
 
+void FinishAll()
+{
+    Finish();
+    Redrawer().WaitUntilIdle(std::chrono::minutes(1));
+    PasteDrawn();
+}
+
 void Trim()
 {
     Finish();
     if (pages.size() <= MostPages)
         return;
     // What is still being drawn has its place on a page that goes.
-    Redrawer().WaitUntilIdle(std::chrono::minutes(1));
-    {
-        const std::lock_guard lock(drawnMutex);
-        drawn.clear();
-    }
+    FinishAll();
     masks.clear();
     drawnAt.clear();
     ++generation;

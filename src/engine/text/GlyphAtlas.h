@@ -22,6 +22,9 @@ const Mask& Find(const ShapedGlyph& glyph, float pixelsPerEm, float stroke);
 /// them on their pages with those drawn meanwhile. Before the picture that uses them goes to the device.
 void Finish();
 
+/// Waits for every glyph, also those that another stands in for. For a picture that is kept.
+void FinishAll();
+
 /// Starts afresh when the atlas has grown large. Only between pictures.
 void Trim();
 
