@@ -84,7 +84,7 @@ private:
     Vec2 shapedWithin;
     float shownSize = 0;
 
-    /// The masks that the glyphs were last drawn with, filled and then outlined, which stand while the shape, the
+    /// The masks that the glyphs were last drawn with, outlined and then filled, which stand while the shape, the
     /// raster size, the outline and the atlas do.
     std::vector<GlyphAtlas::Mask> glyphMasks;
     float maskedPixelsPerEm = 0;
