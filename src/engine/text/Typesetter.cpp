@@ -242,6 +242,7 @@ private:
         };
         std::string fresh;
         const std::string seen = std::string(Neighbours).append(text);
+
         for (const char one : seen)
             if (!characters[Slot(one)]) {
                 characters[Slot(one)].emplace();
@@ -323,9 +324,10 @@ private:
 
 ShapedText Shape(const std::vector<TextSpan>& spans, std::string_view font, std::optional<float> wrapWidth)
 {
-    static auto* const pairsOfFonts = new std::unordered_map<std::string, Pairs>;
+    // Font names with the same families share what has been learnt of them.
+    static auto* const pairsOfFamilies = new std::unordered_map<std::string, Pairs>;
     ++Counters::TextsShaped;
-    Pairs& pairs = pairsOfFonts->try_emplace(std::string(font), font).first->second;
+    Pairs& pairs = pairsOfFamilies->try_emplace(FamiliesOf(font), font).first->second;
     if (std::optional<ShapedText> shaped = pairs.Shape(spans, wrapWidth))
         return std::move(*shaped);
     return ShapeWithPango(spans, font, wrapWidth);
