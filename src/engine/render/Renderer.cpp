@@ -8,6 +8,7 @@
 #include <SDL_opengl.h>
 #include <malloc.h>
 
+#include <chrono>
 #include <cmath>
 
 namespace vantor {
@@ -18,6 +19,8 @@ static_assert(sizeof(Painter::Vertex) == sizeof(SDL_Vertex));
 constexpr std::size_t TextureBudget = 256 << 20;
 /// What a city's screen needs at 1280×720; beyond it, pictures that are no longer drawn go soon.
 constexpr std::size_t EmulatedTextureBudget = 24 << 20;
+/// Painting a frame takes half a millisecond; one that takes this long has drawn new glyphs or shaped new texts.
+constexpr std::chrono::microseconds LongPainting(2000);
 
 /// A device that is really the processor keeps its textures in the program's own memory.
 bool IsEmulated(SDL_Renderer* device)
@@ -74,9 +77,11 @@ Renderer::~Renderer()
 
 const Painter& Renderer::Paint(const Camera& camera)
 {
+    const auto start = std::chrono::steady_clock::now();
     GlyphAtlas::Trim();
     camera.Paint(painter);
     GlyphAtlas::Finish();
+    Texture::SetPaintingLong(std::chrono::steady_clock::now() - start > LongPainting);
     return painter;
 }
 

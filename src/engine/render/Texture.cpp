@@ -27,6 +27,8 @@ constexpr std::size_t UploadBytesPerFrame = 1 << 20;
 /// Pictures decoded ahead of their upload, which takes a frame each: a screen asks for a dozen at once, and holding
 /// them all decoded would cost as much memory as the screen itself.
 constexpr int DecodedAhead = 3;
+/// Long frames in a row in which pictures with a stand-in wait, so that a busy machine still gets them.
+constexpr int HeldBackFrames = 3;
 
 struct Wanted {
     std::weak_ptr<Texture> texture;
@@ -52,6 +54,7 @@ struct Shelf {
     std::deque<Decoded> decoded;
     std::int64_t uploadFrame = 0;
     std::size_t bytesThisFrame = 0;
+    int longFrames = 0;
 };
 
 // Never destroyed, because static sprites hold textures until the program has ended.
@@ -205,13 +208,29 @@ std::size_t Texture::UploadNextDecoded()
     return result.pixels.pixels.size() * 4;
 }
 
-// A screen's pages tend to arrive together, and uploading them all at once would stall the frame.
+bool Texture::NextDecodedHasStandIn()
+{
+    const std::lock_guard lock(shelf.mutex);
+    if (shelf.decoded.empty())
+        return false;
+    const auto texture = shelf.decoded.front().texture.lock();
+    return texture && std::ranges::any_of(texture->copies, [](const Copy& copy) { return copy.onDevice; });
+}
+
+// A screen's pages tend to arrive together, and uploading them all at once would stall the frame. Creating a large
+// one costs several milliseconds, as much as the new glyphs of a card that grows, which come in the same frames.
 void Texture::UploadDecoded()
 {
     if (std::exchange(shelf.uploadFrame, Time::Frame) != Time::Frame)
         shelf.bytesThisFrame = 0;
+    const bool holdBack = shelf.longFrames > 0 && shelf.longFrames <= HeldBackFrames;
     for (std::size_t bytes = 1; bytes > 0 && shelf.bytesThisFrame < UploadBytesPerFrame; shelf.bytesThisFrame += bytes)
-        bytes = UploadNextDecoded();
+        bytes = holdBack && NextDecodedHasStandIn() ? 0 : UploadNextDecoded();
+}
+
+void Texture::SetPaintingLong(bool paintingLong)
+{
+    shelf.longFrames = paintingLong ? shelf.longFrames + 1 : 0;
 }
 
 SDL_Texture* Texture::Acquire(TextureVariant variant)

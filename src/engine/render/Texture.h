@@ -49,6 +49,9 @@ public:
     /// The device's copy; while that is on its way, another that can stand in for it, or null.
     SDL_Texture* Acquire(TextureVariant variant);
 
+    /// Says whether the frame has already been long in painting, with new glyphs or texts: then a picture that has a
+    /// stand-in waits for a quieter one, a few frames at most.
+    static void SetPaintingLong(bool paintingLong);
     /// Waits for every decoding that has been asked for.
     static void FinishLoading();
     /// Lets go of the textures drawn longest ago, until the rest fit in this many bytes.
@@ -72,6 +75,7 @@ private:
     static void StartDecoding(int ahead);
     /// Gives the size in bytes, or 0 when nothing was waiting.
     static std::size_t UploadNextDecoded();
+    static bool NextDecodedHasStandIn();
     static void UploadDecoded();
 
     std::string file;
