@@ -55,6 +55,8 @@ def describe(cutout, page, page_size):
     picture = cutout.picture
     entry = {"page": page, "pageSize": page_size, "area": [cutout.x, cutout.y, *cutout.image.size],
              "size": picture.view[2:], "trim": cutout.trim, "pivot": picture.pivot}
+    if cutout.opaque:
+        entry["opaque"] = cutout.opaque
     return {**entry, "slice": picture.slice} if picture.slice else entry
 
 

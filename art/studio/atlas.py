@@ -1,6 +1,7 @@
 """Turns pictures into atlas pages."""
 
 import hashlib
+import math
 import os
 import subprocess
 from dataclasses import dataclass
@@ -10,6 +11,10 @@ from PIL import Image
 
 PAGE_SIZE = 2048
 PADDING = 4  # keeps neighbours apart in the half-size copy that the game makes
+# What the game's smaller copies and its filtering mix into a pixel reaches this far into the picture, down to the
+# third of its size that a small window loads it at.
+OPAQUE_INSET = 12
+OPAQUE_LEAST = 128
 
 
 @dataclass
@@ -19,6 +24,7 @@ class Cutout:
     picture: object
     image: Image.Image
     trim: list  # left, top, right, bottom of the image, as fractions of the picture
+    opaque: list = None  # the same for a part about its middle that hides what is under it, when it has a large one
     x: int = 0
     y: int = 0
 
@@ -41,7 +47,38 @@ def cut(picture, image):
     left, top, right, bottom = (not picture.slice and image.getchannel("A").getbbox()) or (0, 0, width, height)
     bounds = max(left - 1, 0), max(top - 1, 0), min(right + 1, width), min(bottom + 1, height)
     trim = [round(side / size, 5) for side, size in zip(bounds, image.size * 2)]
-    return Cutout(picture, image.crop(bounds), trim)
+    return Cutout(picture, image.crop(bounds), trim, None if picture.slice else _opaque(image))
+
+
+def _opaque(image):
+    """The largest upright rectangle about the middle of the image in which every pixel is opaque, less its inset."""
+    solid = numpy.array(image.getchannel("A")) == 255
+    height, width = solid.shape
+    middle_y, middle_x = height // 2, width // 2
+    if not solid[middle_y, middle_x]:
+        return None
+    left, right = middle_x, middle_x + 1
+    while left > 0 and solid[middle_y, left - 1]:
+        left -= 1
+    while right < width and solid[middle_y, right]:
+        right += 1
+    best, best_area = None, 0
+    for share in (1, 0.9, 0.75, 0.5, 0.3):
+        x0 = middle_x - round((middle_x - left) * share)
+        x1 = middle_x + round((right - middle_x) * share)
+        y0, y1 = middle_y, middle_y + 1
+        while y0 > 0 and solid[y0 - 1, x0:x1].all():
+            y0 -= 1
+        while y1 < height and solid[y1, x0:x1].all():
+            y1 += 1
+        if (x1 - x0) * (y1 - y0) > best_area:
+            best, best_area = (x0, y0, x1, y1), (x1 - x0) * (y1 - y0)
+    x0, y0, x1, y1 = best[0] + OPAQUE_INSET, best[1] + OPAQUE_INSET, best[2] - OPAQUE_INSET, best[3] - OPAQUE_INSET
+    if min(x1 - x0, y1 - y0) < OPAQUE_LEAST:
+        return None
+    # Rounded inwards.
+    return [math.ceil(x0 / width * 1e5) / 1e5, math.ceil(y0 / height * 1e5) / 1e5,
+            math.floor(x1 / width * 1e5) / 1e5, math.floor(y1 / height * 1e5) / 1e5]
 
 
 def _padded(length):

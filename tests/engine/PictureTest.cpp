@@ -127,5 +127,35 @@ TEST(PictureTest, HalvingFollowsTheDetailThatPicturesAreLoadedAt)
     EXPECT_TRUE(halved(100));
 }
 
+TEST(PictureTest, ThePageOfAPopupHidesWhatWasPaintedBeforeItInWholePixels)
+{
+    const Sprite page = Sprite::Named("casting/book/spread");
+    ASSERT_TRUE(page);
+    ASSERT_FALSE(page->opaque.IsEmpty());
+    const Brush ground{page->texture.get()};
+    const Brush book{page->texture.get(), {false, true}};
+    const Rect screen{{0, 0}, {1280, 720}};
+    Painter painter;
+    painter.Begin(screen, screen.max);
+    painter.SetPlace({}, 1, screen);
+    painter.Quad(ground, screen, {}, {});
+    painter.Hide(screen, 1);
+    painter.Quad({}, screen, {}, {0, 0, 0, 0.5f});
+    // The later page hides more, though it is smaller.
+    painter.Quad(book, {{100.2f, 50.5f}, {1180.7f, 690}}, {}, {});
+    painter.Hide({{100.2f, 50.5f}, {1180.7f, 690}}, 1);
+    // Neither a small one nor a faded one takes its place.
+    painter.Quad(ground, {{600, 300}, {700, 400}}, {}, {});
+    painter.Hide({{600, 300}, {700, 400}}, 1);
+    painter.Quad(ground, {{0, 0}, {1000, 700}}, {}, {});
+    painter.Hide({{0, 0}, {1000, 700}}, 0.99f);
+    painter.End();
+
+    const std::optional<Painter::Cover>& cover = painter.LargestCover();
+    ASSERT_TRUE(cover);
+    EXPECT_EQ(cover->pixels, (Rect{{101, 30}, {1180, 669}}));
+    EXPECT_EQ(painter.Batches().at(cover->batch).brush, book);
+}
+
 } // namespace
 } // namespace vantor

@@ -62,6 +62,8 @@ void Image::Draw(Painter& painter)
         DrawSliced(painter, brush, fill == EFill::Grow ? window : area, window);
     else
         DrawPiece(painter, brush, Trimmed(area, sprite), sprite ? sprite->uv : Rect(), window);
+    if (sprite && !sliced && !sprite->opaque.IsEmpty() && fill != EFill::Radial)
+        painter.Hide(Rect{area.At(sprite->opaque.min), area.At(sprite->opaque.max)}.Intersection(window), color.a);
 }
 
 // Borders that do not fit shrink together, so that round corners stay round.

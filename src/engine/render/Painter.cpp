@@ -3,6 +3,7 @@
 #include "engine/render/Sprite.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace vantor {
@@ -38,6 +39,7 @@ void Painter::Begin(const Rect& view, Vec2 screenSize)
     screen = {{}, screenSize};
     painted.clear();
     runs.clear();
+    cover.reset();
 }
 
 void Painter::End()
@@ -45,8 +47,12 @@ void Painter::End()
     batches.clear();
     for (std::size_t run = 0; run < runs.size(); ++run) {
         runs[run].joined = JoinedBatchFor(run);
-        batches[runs[run].joined].vertexCount += runs[run].batch.vertexCount;
+        Batch& batch = batches[runs[run].joined];
+        batch.bounds = batch.vertexCount == 0 ? runs[run].bounds : batch.bounds.Union(runs[run].bounds);
+        batch.vertexCount += runs[run].batch.vertexCount;
     }
+    if (cover)
+        cover->batch = runs[cover->batch].joined;
     for (int first = 0; Batch & batch : batches)
         batch.firstVertex = std::exchange(first, first + std::exchange(batch.vertexCount, 0));
 
@@ -116,8 +122,24 @@ void Painter::Quad(const Brush& brush, const Rect& area, const Rect& uv, Color c
         Covers(bounds, screen)) {
         painted.clear();
         runs.clear();
+        cover.reset();
     }
     Add(brush, bounds, {first, second, third, first, third, fourth});
+}
+
+// The pixels whose centres lie within the area, which the quad's texels there fill wholly.
+void Painter::Hide(const Rect& area, float alpha)
+{
+    const bool upright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
+    if (runs.empty() || runs.back().batch.brush.additive || Byte(alpha * opacity) != 255 || !upright)
+        return;
+    const Rect bounds = toScreen.Bounds(area).Intersection(clip);
+    const Rect pixels{{std::ceil(bounds.min.x), std::ceil(bounds.min.y)},
+                      {std::floor(bounds.max.x), std::floor(bounds.max.y)}};
+    // A later one hides more of what was painted, as a popup's page does the city's ground.
+    const auto size = [](const Rect& rect) { return rect.Size().x * rect.Size().y; };
+    if (!pixels.IsEmpty() && (!cover || size(pixels) > size(cover->pixels) || size(pixels) >= size(screen) / 4))
+        cover = Cover{pixels, runs.size() - 1};
 }
 
 void Painter::Stamp(const Sprite& sprite, const Rect& area, Color color, float degrees, bool additive)

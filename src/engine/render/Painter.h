@@ -2,6 +2,7 @@
 
 #include "engine/render/Texture.h"
 
+#include <optional>
 #include <span>
 
 namespace vantor {
@@ -37,6 +38,14 @@ public:
         Rect clip;
         int firstVertex = 0;
         int vertexCount = 0;
+        /// What its triangles reach, in screen pixels.
+        Rect bounds;
+    };
+
+    /// Whole pixels of the screen in which one batch hides everything of those before it.
+    struct Cover {
+        Rect pixels;
+        std::size_t batch = 0;
     };
 
     /// Empties the picture. `view` is the part of the world that fills the screen.
@@ -64,6 +73,11 @@ public:
     void Stamp(const Sprite& sprite, const Rect& area, Color color, float degrees = 0, bool additive = false);
     /// A polygon of which every corner can be seen from the first.
     void Fan(const Brush& brush, std::span<const Corner> corners);
+    /// Says that the last quad, of this opacity, hides what lies under this part of the current space.
+    void Hide(const Rect& area, float alpha);
+
+    /// The largest part that a batch hides, which what is under it need not fill.
+    const std::optional<Cover>& LargestCover() const { return cover; }
 
     const std::vector<Vertex>& Vertices() const { return vertices; }
     const std::vector<Batch>& Batches() const { return batches; }
@@ -89,6 +103,8 @@ private:
     std::vector<Run> runs;
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
+    /// Its batch is the run's until the runs are joined.
+    std::optional<Cover> cover;
 };
 
 } // namespace vantor

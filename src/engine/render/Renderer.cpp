@@ -56,6 +56,32 @@ SDL_Rect ToPixels(const Rect& rect)
             round(rect.max.y) - round(rect.min.y)};
 }
 
+/// The whole pixels that a rectangle touches.
+SDL_Rect Around(const Rect& rect)
+{
+    const int left = static_cast<int>(std::floor(rect.min.x)), top = static_cast<int>(std::floor(rect.min.y));
+    return {left, top, static_cast<int>(std::ceil(rect.max.x)) - left, static_cast<int>(std::ceil(rect.max.y)) - top};
+}
+
+/// Calls `use` with the parts of the rectangle outside the hole: the bands above and below it, and those beside it.
+template <class Use>
+void EachPartOutside(const SDL_Rect& rect, const SDL_Rect& hole, Use use)
+{
+    SDL_Rect inner;
+    if (!SDL_IntersectRect(&rect, &hole, &inner)) {
+        use(rect);
+        return;
+    }
+    const int right = rect.x + rect.w, bottom = rect.y + rect.h;
+    const int innerRight = inner.x + inner.w, innerBottom = inner.y + inner.h;
+    for (const SDL_Rect& part : {SDL_Rect{rect.x, rect.y, rect.w, inner.y - rect.y},
+                                 SDL_Rect{rect.x, innerBottom, rect.w, bottom - innerBottom},
+                                 SDL_Rect{rect.x, inner.y, inner.x - rect.x, inner.h},
+                                 SDL_Rect{innerRight, inner.y, right - innerRight, inner.h}})
+        if (part.w > 0 && part.h > 0)
+            use(part);
+}
+
 } // namespace
 
 Renderer::Renderer(SDL_Window* window)
@@ -104,17 +130,40 @@ void Renderer::Submit(Color background)
     SDL_RenderSetClipRect(device, nullptr);
     SDL_SetRenderDrawColor(device, background.r * 255, background.g * 255, background.b * 255, 255);
     SDL_RenderClear(device);
-    for (const Painter::Batch& batch : painter.Batches()) {
-        const Brush& brush = batch.brush;
-        SDL_Texture* texture = brush.texture ? brush.texture->Acquire(brush.variant) : nullptr;
-        if ((brush.texture && !texture) || batch.clip.IsEmpty())
+    const auto acquire = [](const Brush& brush) {
+        return brush.texture ? brush.texture->Acquire(brush.variant) : nullptr;
+    };
+    // The processor fills every pixel of every batch, and a popup's page hides most of the city under it. What is
+    // under the cover is left out, as long as the cover's own picture is there to be drawn.
+    const std::optional<Painter::Cover>& cover = painter.LargestCover();
+    const std::size_t covered =
+        cover && (!painter.Batches()[cover->batch].brush.texture || acquire(painter.Batches()[cover->batch].brush))
+            ? cover->batch
+            : 0;
+    const SDL_Rect hole = cover ? ToPixels(cover->pixels) : SDL_Rect{};
+    for (std::size_t index = 0; index < painter.Batches().size(); ++index) {
+        const Painter::Batch& batch = painter.Batches()[index];
+        SDL_Texture* texture = acquire(batch.brush);
+        if ((batch.brush.texture && !texture) || batch.clip.IsEmpty())
             continue;
-        const SDL_BlendMode blend = brush.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        const SDL_BlendMode blend = batch.brush.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(device, blend);
+        const auto draw = [&](const SDL_Rect& clip) {
+            SDL_RenderSetClipRect(device, &clip);
+            SDL_RenderGeometry(device, texture,
+                               reinterpret_cast<const SDL_Vertex*>(&painter.Vertices()[batch.firstVertex]),
+                               batch.vertexCount, nullptr, 0);
+        };
         const SDL_Rect clip = ToPixels(batch.clip);
-        SDL_RenderSetClipRect(device, &clip);
-        SDL_RenderGeometry(device, texture, reinterpret_cast<const SDL_Vertex*>(&painter.Vertices()[batch.firstVertex]),
-                           batch.vertexCount, nullptr, 0);
+        if (index >= covered) {
+            draw(clip);
+            continue;
+        }
+        const SDL_Rect reach = Around(batch.bounds);
+        EachPartOutside(clip, hole, [&](const SDL_Rect& part) {
+            if (SDL_Rect drawn; SDL_IntersectRect(&part, &reach, &drawn))
+                draw(drawn);
+        });
     }
 }
 

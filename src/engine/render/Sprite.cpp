@@ -45,6 +45,8 @@ private:
         data.trim = {{trim[0], 1 - trim[3]}, {trim[2], 1 - trim[1]}};
         if (const std::vector<float> slice = numbers("slice"); !slice.empty())
             data.borders = {{slice[0], slice[3]}, {slice[2], slice[1]}};
+        if (const std::vector<float> opaque = numbers("opaque"); !opaque.empty())
+            data.opaque = {{opaque[0], 1 - opaque[3]}, {opaque[2], 1 - opaque[1]}};
         return data;
     }
 
