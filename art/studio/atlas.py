@@ -24,7 +24,7 @@ class Cutout:
     picture: object
     image: Image.Image
     trim: list  # left, top, right, bottom of the image, as fractions of the picture
-    opaque: list = None  # the same for a part about its middle that hides what is under it, when it has a large one
+    opaque: list = None  # the same for a large part that hides what is under it: its middle, if it is sliced
     x: int = 0
     y: int = 0
 
@@ -47,7 +47,22 @@ def cut(picture, image):
     left, top, right, bottom = (not picture.slice and image.getchannel("A").getbbox()) or (0, 0, width, height)
     bounds = max(left - 1, 0), max(top - 1, 0), min(right + 1, width), min(bottom + 1, height)
     trim = [round(side / size, 5) for side, size in zip(bounds, image.size * 2)]
-    return Cutout(picture, image.crop(bounds), trim, None if picture.slice else _opaque(image))
+    opaque = _opaque_middle(image, picture) if picture.slice else _opaque(image)
+    return Cutout(picture, image.crop(bounds), trim, opaque)
+
+
+def _opaque_middle(image, picture):
+    """The middle of a sliced picture, which is stretched, when it is opaque up to its inset beyond."""
+    width, height = image.size
+    scale = width / picture.view[2]
+    left, top, right, bottom = (round(border * scale) for border in picture.slice)
+    if min(left, top, right, bottom) < OPAQUE_INSET:
+        return None
+    alpha = numpy.array(image.getchannel("A"))
+    if not (alpha[top - OPAQUE_INSET:height - bottom + OPAQUE_INSET,
+                  left - OPAQUE_INSET:width - right + OPAQUE_INSET] == 255).all():
+        return None
+    return [round(left / width, 5), round(top / height, 5), round(1 - right / width, 5), round(1 - bottom / height, 5)]
 
 
 def _opaque(image):

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/RichText.h"
 #include "engine/text/Text.h"
@@ -12,6 +13,8 @@
 #include "engine/widgets/TextField.h"
 #include "support/Probe.h"
 #include "support/SceneTest.h"
+
+#include <cmath>
 
 namespace vantor {
 namespace {
@@ -425,6 +428,23 @@ TEST_F(InterfaceTest, ADropdownOpensBelowItselfAndClosesOnAChoice)
     Stroke(Finger, {{0, -100}});
     EXPECT_EQ(dropdown.GetNode().Require<Text>().Value(), "Two");
     EXPECT_FALSE(scene->Root().Find("Rows"));
+}
+
+TEST_F(InterfaceTest, AFramedPopupHidesWhatIsUnderTheMiddleOfItsFrame)
+{
+    Show(R"({"children": [{"size": 3000, "Image": {"sprite": "casting/book/spread"}},
+             {"size": [1810, 920], "Image": {"sprite": "kit/frame"}},
+             {"size": [1800, 900], "Image": {"sprite": "kit/frame", "color": "#ffffffee"}},
+             {"size": [1800, 900], "Image": {"sprite": "kit/frame", "additive": true}}]})");
+    Painter painter;
+    camera.Paint(painter);
+
+    // The frame's borders keep their 88 units; the pixels are those whose centres lie within its middle.
+    const Vec2 low = camera.WorldToScreen({-905 + 88, 460 - 88}), high = camera.WorldToScreen({905 - 88, -460 + 88});
+    const std::optional<Painter::Cover>& cover = painter.LargestCover();
+    ASSERT_TRUE(cover);
+    EXPECT_EQ(cover->pixels, (Rect{{std::ceil(low.x), std::ceil(low.y)}, {std::floor(high.x), std::floor(high.y)}}));
+    EXPECT_EQ(painter.Batches().at(cover->batch).brush.texture, Sprite::Named("kit/frame")->texture.get());
 }
 
 } // namespace

@@ -56,18 +56,21 @@ void Image::Draw(Painter& painter)
     const Brush brush =
         painter.BrushFor(sprite, sliced ? sprite->size.x * borderScale : area.Size().x, desaturated, additive);
     const Rect window{area.min, area.At(fill == EFill::Vertical ? Vec2{1, amount} : Vec2{amount, 1})};
-    if (fill == EFill::Radial && amount < 1)
+    if (fill == EFill::Radial && amount < 1) {
         DrawRadial(painter, brush, area);
-    else if (sliced)
-        DrawSliced(painter, brush, fill == EFill::Grow ? window : area, window);
-    else
+        return;
+    }
+    const Rect middle = sliced ? DrawSliced(painter, brush, fill == EFill::Grow ? window : area, window) : Rect();
+    if (!sliced)
         DrawPiece(painter, brush, Trimmed(area, sprite), sprite ? sprite->uv : Rect(), window);
-    if (sprite && !sliced && !sprite->opaque.IsEmpty() && fill != EFill::Radial)
-        painter.Hide(Rect{area.At(sprite->opaque.min), area.At(sprite->opaque.max)}.Intersection(window), color.a);
+    if (sprite && !sprite->opaque.IsEmpty()) {
+        const Rect opaque = sliced ? middle : Rect{area.At(sprite->opaque.min), area.At(sprite->opaque.max)};
+        painter.Hide(opaque.Intersection(window), color.a);
+    }
 }
 
 // Borders that do not fit shrink together, so that round corners stay round.
-void Image::DrawSliced(Painter& painter, const Brush& brush, const Rect& area, const Rect& window) const
+Rect Image::DrawSliced(Painter& painter, const Brush& brush, const Rect& area, const Rect& window) const
 {
     const Rect& borders = sprite->borders;
     const Vec2 both = borders.min + borders.max;
@@ -80,6 +83,7 @@ void Image::DrawSliced(Painter& painter, const Brush& brush, const Rect& area, c
         for (int column = 0; column < 3; ++column)
             DrawPiece(painter, brush, {{at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y}},
                       {{uv[column].x, uv[row].y}, {uv[column + 1].x, uv[row + 1].y}}, window);
+    return {at[1], at[2]};
 }
 
 void Image::DrawPiece(Painter& painter, const Brush& brush, const Rect& piece, const Rect& uv, const Rect& window) const

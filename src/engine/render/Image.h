@@ -39,7 +39,8 @@ public:
 private:
     void OnEnable() override { sprite.Prefetch(); }
 
-    void DrawSliced(Painter& painter, const Brush& brush, const Rect& area, const Rect& window) const;
+    /// Gives the middle, which is stretched.
+    Rect DrawSliced(Painter& painter, const Brush& brush, const Rect& area, const Rect& window) const;
     void DrawPiece(Painter& painter, const Brush& brush, const Rect& piece, const Rect& uv, const Rect& window) const;
     void DrawRadial(Painter& painter, const Brush& brush, const Rect& area) const;
 };

@@ -24,7 +24,8 @@ struct SpriteData {
     Rect trim{{0, 0}, {1, 1}};
     /// The left and bottom borders that keep their size when stretched, then the right and top ones.
     Rect borders;
-    /// A part that hides whatever is under it, as fractions of the picture; empty when it has no large one.
+    /// A part that hides whatever is under it, as fractions of the picture; empty when it has no large one. In a
+    /// sliced picture it is the middle, which stays opaque however far it is stretched.
     Rect opaque;
 };
 
