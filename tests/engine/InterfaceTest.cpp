@@ -71,11 +71,13 @@ TEST_F(InterfaceTest, ThePointerReachesOnlyWhatIsOnTopShownAndUnclipped)
     EXPECT_EQ(input.NodeAt({0, 0}), root.Find("Clipped"));
 }
 
-// The picture last painted serves the frame's input, but not once a node has come or gone under it.
+// The picture last painted serves the frame's input, but not once what may take the pointer has changed under it, nor
+// once a node of it has gone.
 TEST_F(InterfaceTest, ThePointerSeesANodeThatShowedSinceThePicture)
 {
     Node& root = Show(R"({"children": [{"name": "A", "size": 100, "Probe": {}},
-        {"name": "Cover", "size": 100, "blocks": true, "active": false}]})");
+        {"name": "Cover", "size": 100, "blocks": true, "active": false},
+        {"name": "Pane", "size": 100}, {"name": "Caption", "Text": {"text": "B"}}]})");
     Painter painter;
     camera.Paint(painter);
     EXPECT_EQ(input.NodeAt({0, 0}), root.Find("A"));
@@ -84,6 +86,16 @@ TEST_F(InterfaceTest, ThePointerSeesANodeThatShowedSinceThePicture)
     camera.Paint(painter);
     root.At("Cover").SetActive(false);
     EXPECT_EQ(Stroke(Input::Mouse, {{0, 0}}), "A enter, A down, A up, A click");
+
+    camera.Paint(painter);
+    root.At("Pane").SetBlocksPointer(true);
+    EXPECT_EQ(Stroke(Input::Mouse, {{0, 0}}), "A exit");
+    for (const auto& [gone, reached] : {std::pair("Caption", ""), {"Pane", "A enter, A down, A up, A click"}}) {
+        camera.Paint(painter);
+        root.At(gone).Destroy();
+        scene->EndFrame();
+        EXPECT_EQ(Stroke(Input::Mouse, {{0, 0}}), reached) << gone;
+    }
 }
 
 // The counts by which the camera passes over a subtree follow every change of the tree and of what its nodes do.

@@ -87,9 +87,9 @@ Node* Input::NodeAt(Vec2 point)
 {
     const std::vector<SeenNode>* shown = dispatching ? Camera::Instance().LastPainted() : nullptr;
     if (!shown) {
-        if (!dispatching || seenAt != Node::TreeChanges()) {
+        if (!dispatching || seenAt != Node::PointerTreeChanges()) {
             Camera::Instance().Look(seen, ELook::Pointer);
-            seenAt = Node::TreeChanges();
+            seenAt = Node::PointerTreeChanges();
         }
         shown = &seen;
     }

@@ -80,7 +80,7 @@ void Camera::Paint(Painter& painter) const
     painter.Begin(View(), ScreenSize());
     Look(painted, ELook::Picture);
     paintedInFrame = Time::Frame;
-    paintedAtChange = Node::TreeChanges();
+    paintedAtChange = Node::PointerTreeChanges();
     for (const SeenNode& seen : painted) {
         if (seen.opacity <= 0 || !seen.node->MayDraw() || seen.node->ToWorld().Determinant() == 0)
             continue;
@@ -97,7 +97,7 @@ void Camera::Paint(Painter& painter) const
 
 const std::vector<SeenNode>* Camera::LastPainted() const
 {
-    return paintedInFrame == Time::Frame && paintedAtChange == Node::TreeChanges() ? &painted : nullptr;
+    return paintedInFrame == Time::Frame && paintedAtChange == Node::PointerTreeChanges() ? &painted : nullptr;
 }
 
 // A ring that is clear on its inner edge, so that the middle of the screen costs nothing to draw.

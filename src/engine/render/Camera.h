@@ -42,8 +42,8 @@ public:
     /// Lists the active nodes on shown layers, from back to front.
     void Look(std::vector<SeenNode>& seen, ELook wanted = ELook::Everything) const;
     void Paint(Painter& painter) const;
-    /// What the last picture showed, if no frame has begun since it was painted and no node has come, gone, moved
-    /// among its siblings or changed its activity; otherwise null.
+    /// What the last picture showed, for the pointer: null once a frame has begun since it was painted, or
+    /// `Node::PointerTreeChanges` has counted a change.
     const std::vector<SeenNode>* LastPainted() const;
     /// Renders the scene as it is now to a texture of the screen's size, and reads that back.
     Bitmap Capture() const;

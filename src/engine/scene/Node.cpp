@@ -23,7 +23,6 @@ Node& Node::Adopt(std::unique_ptr<Node> child)
     Node& added = *children.emplace_back(std::move(child));
     added.parent = this;
     CountWithin(added.drawersWithin, added.pointerTakersWithin);
-    ++treeChanges;
     added.MarkMoved();
     added.RefreshSize();
     added.TellParent();
@@ -37,7 +36,8 @@ std::unique_ptr<Node> Node::Detach()
     std::unique_ptr<Node> self = std::move(*slot);
     parent->children.erase(slot);
     parent->CountWithin(-drawersWithin, -pointerTakersWithin);
-    ++treeChanges;
+    // A list of seen nodes may still hold it.
+    ++pointerTreeChanges;
     TellParent();
     parent = nullptr;
     return self;
@@ -65,7 +65,7 @@ void Node::SetSiblingIndex(int index)
         std::rotate(from, from + 1, to + 1);
     else
         std::rotate(to, from, from + 1);
-    ++treeChanges;
+    CountPointerTreeChange();
     TellParent();
 }
 
@@ -129,7 +129,7 @@ void Node::SetActive(bool value)
 {
     if (std::exchange(active, value) == value)
         return;
-    ++treeChanges;
+    CountPointerTreeChange();
     TellParent();
     RefreshActivity();
 }
@@ -181,6 +181,12 @@ void Node::CountWithin(int drawers, int pointerTakers)
             node->drawersWithin += drawers;
             node->pointerTakersWithin += pointerTakers;
         }
+    pointerTreeChanges += pointerTakers != 0;
+}
+
+void Node::CountPointerTreeChange() const
+{
+    pointerTreeChanges += pointerTakersWithin > 0;
 }
 
 void Node::ThrowMissingComponent(const std::type_info& type) const

@@ -131,8 +131,10 @@ public:
 
     /// The node and its descendants, parents first.
     std::vector<Node*> Subtree();
-    /// Counts the times that any node has come, gone, changed its place among its siblings or its activity.
-    static std::uint64_t TreeChanges() { return treeChanges; }
+    /// Counts the changes to the nodes that the pointer may reach: any node has gone, or one has begun or ceased to
+    /// take the pointer, or one that takes it or has a descendant that does has come or changed its place among its
+    /// siblings or its activity.
+    static std::uint64_t PointerTreeChanges() { return pointerTreeChanges; }
 
     // The rectangle. Anchors are fractions of the parent's rectangle; when they differ, the node stretches.
 
@@ -189,6 +191,7 @@ private:
     void MarkMoved();
     /// Adds to the counts within the node and each of its ancestors.
     void CountWithin(int drawers, int pointerTakers);
+    void CountPointerTreeChange() const;
     Vec2 Stretch() const;
     Vec2 AnchorPoint() const;
 
@@ -214,7 +217,7 @@ private:
     mutable Affine toWorld;
     mutable bool moved = true;
 
-    static inline std::uint64_t treeChanges = 0;
+    static inline std::uint64_t pointerTreeChanges = 0;
 };
 
 } // namespace vantor
