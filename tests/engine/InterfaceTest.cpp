@@ -171,6 +171,36 @@ TEST_F(InterfaceTest, WhatAnOpaqueScreenCoversIsNotDrawn)
     }
 }
 
+// A run joins an earlier batch of its brush unless something painted since that batch overlaps it.
+TEST_F(InterfaceTest, RunsOfABrushJoinWhereNothingBetweenOverlapsThem)
+{
+    const Rect view{{0, 0}, {100, 100}};
+    Texture picture(Bitmap(4, 4));
+    Painter painter;
+    painter.Begin(view, {100, 100});
+    painter.SetPlace({}, 1, view);
+    const auto square = [&](const Brush& brush, float x, float y, float alpha) {
+        painter.Quad(brush, {{x, y}, {x + 10, y + 10}}, {}, Color().WithAlpha(alpha));
+    };
+    square({}, 0, 0, 0.1f);
+    square({&picture}, 5, 5, 0.2f);
+    square({}, 50, 50, 0.3f);
+    square({&picture}, 80, 80, 0.4f);
+    square({}, 12, 12, 0.5f);
+    square({&picture}, 30, 30, 0.6f);
+    square({}, 62, 62, 0.7f);
+    painter.End();
+
+    std::vector<std::pair<bool, std::string>> batches;
+    for (const Painter::Batch& batch : painter.Batches()) {
+        std::string alphas;
+        for (int i = 0; i < batch.vertexCount; i += 6)
+            alphas += std::to_string(painter.Vertices()[batch.firstVertex + i].color.a / 25);
+        batches.emplace_back(batch.brush.texture != nullptr, alphas);
+    }
+    EXPECT_EQ(batches, (std::vector<std::pair<bool, std::string>>{{false, "137"}, {true, "246"}, {false, "5"}}));
+}
+
 TEST_F(InterfaceTest, ClipsThatMissEachOtherStayEmptyOnTheScreen)
 {
     const Rect nothing = Rect{{0, 0}, {100, 100}}.Intersection({{0, 150}, {100, 250}});

@@ -45,6 +45,7 @@ void Painter::Begin(const Rect& view, Vec2 screenSize)
 void Painter::End()
 {
     batches.clear();
+    lastRuns.clear();
     for (std::size_t run = 0; run < runs.size(); ++run) {
         runs[run].joined = JoinedBatchFor(run);
         Batch& batch = batches[runs[run].joined];
@@ -65,20 +66,33 @@ void Painter::End()
     }
 }
 
-// The run must come no earlier than anything that it overlaps.
+// The run must come no earlier than anything that it overlaps. The joined batches are looked at from the last, and
+// the runs of one only if its bounds overlap the run.
 std::size_t Painter::JoinedBatchFor(std::size_t run)
 {
-    const Run& joining = runs[run];
-    std::size_t index = 0;
-    for (const Run& before : std::span(runs).first(run))
-        if (before.joined > index && Overlap(before.bounds, joining.bounds))
-            index = before.joined;
+    Run& joining = runs[run];
+    std::size_t index = batches.empty() ? 0 : batches.size() - 1;
+    while (index > 0 && !Overlaps(index, joining.bounds))
+        --index;
     while (index < batches.size() &&
            (batches[index].brush != joining.batch.brush || batches[index].clip != joining.batch.clip))
         ++index;
-    if (index == batches.size())
+    if (index == batches.size()) {
         batches.push_back({joining.batch.brush, joining.batch.clip});
+        lastRuns.push_back(NoRun);
+    }
+    joining.joinedBefore = std::exchange(lastRuns[index], run);
     return index;
+}
+
+bool Painter::Overlaps(std::size_t batch, const Rect& bounds) const
+{
+    if (!Overlap(batches[batch].bounds, bounds))
+        return false;
+    for (std::size_t run = lastRuns[batch]; run != NoRun; run = runs[run].joinedBefore)
+        if (Overlap(runs[run].bounds, bounds))
+            return true;
+    return false;
 }
 
 void Painter::SetPlace(const Affine& toWorld, float placeOpacity, const Rect& worldClip)

@@ -83,14 +83,19 @@ public:
     const std::vector<Batch>& Batches() const { return batches; }
 
 private:
+    static constexpr auto NoRun = static_cast<std::size_t>(-1);
+
     /// A batch as it was painted, and the joined batch that it goes into.
     struct Run {
         Batch batch;
         Rect bounds;
         std::size_t joined = 0;
+        /// The run that went into the same joined batch before it.
+        std::size_t joinedBefore = NoRun;
     };
 
     std::size_t JoinedBatchFor(std::size_t run);
+    bool Overlaps(std::size_t batch, const Rect& bounds) const;
     Vertex ToVertex(const Corner& corner) const;
     void Add(const Brush& brush, const Rect& bounds, std::initializer_list<Vertex> corners);
 
@@ -103,6 +108,8 @@ private:
     std::vector<Run> runs;
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
+    /// The last run that went into each joined batch.
+    std::vector<std::size_t> lastRuns;
     /// Its batch is the run's until the runs are joined.
     std::optional<Cover> cover;
 };
