@@ -84,10 +84,12 @@ void Camera::Paint(Painter& painter) const
     for (const SeenNode& seen : painted) {
         if (seen.opacity <= 0 || !seen.node->MayDraw() || seen.node->ToWorld().Determinant() == 0)
             continue;
-        for (const auto& component : seen.node->Components()) {
+        const auto& components = seen.node->Components();
+        for (std::size_t i = 0; i < components.size(); ++i) {
+            if (!seen.node->MayDraw(i) || !components[i]->IsEnabled())
+                continue;
             painter.SetPlace(seen.node->ToWorld(), seen.opacity, seen.clip);
-            if (component->IsEnabled())
-                LogExceptions([&] { component->Draw(painter); });
+            LogExceptions([&] { components[i]->Draw(painter); });
         }
     }
     if (vignettePower > 0)

@@ -5,6 +5,8 @@
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/Scene.h"
 
+#include <algorithm>
+
 namespace vantor {
 namespace {
 
@@ -83,11 +85,17 @@ void Component::RequestLayout()
 }
 
 // Any callback may change the node's activity again, so each step looks at it anew.
-// One that draws nothing says so in its first call. Its node is passed over once none of its components draws, and so
-// is a subtree in which nothing draws or takes the pointer.
+// One that draws nothing says so in its first call, and is not called again. Its node is passed over once none of its
+// components draws, and so is a subtree in which nothing draws or takes the pointer.
 void Component::Draw(Painter&)
 {
-    if (std::exchange(draws, false) && --node->drawingComponents == 0)
+    if (!std::exchange(draws, false))
+        return;
+    if (const auto index = static_cast<std::size_t>(
+            std::ranges::find(node->components, this, &std::unique_ptr<Component>::get) - node->components.begin());
+        index < Node::SilenceBits)
+        node->silentComponents |= 1u << index;
+    if (--node->drawingComponents == 0)
         node->CountWithin(-1, 0);
 }
 

@@ -67,6 +67,11 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
     /// False once every component has been seen to draw nothing.
     bool MayDraw() const { return drawingComponents > 0; }
+    /// False once the component at that index has been seen to draw nothing.
+    bool MayDraw(std::size_t component) const
+    {
+        return component >= SilenceBits || !(silentComponents >> component & 1);
+    }
     bool MayTakePointer() const { return blocksPointer || pointerTargets > 0; }
     /// The rectangle stops the pointer even without a component that listens to it.
     bool BlocksPointer() const { return blocksPointer; }
@@ -198,6 +203,9 @@ private:
     Node* parent = nullptr;
     std::vector<std::unique_ptr<Node>> children;
     std::vector<std::unique_ptr<Component>> components;
+    static constexpr std::size_t SilenceBits = 32;
+    /// A bit for each of the first components that has been seen to draw nothing.
+    std::uint32_t silentComponents = 0;
     int drawingComponents = 0;
     int pointerTargets = 0;
     int drawersWithin = 0;
