@@ -242,7 +242,6 @@ private:
         };
         std::string fresh;
         const std::string seen = std::string(Neighbours).append(text);
-
         for (const char one : seen)
             if (!characters[Slot(one)]) {
                 characters[Slot(one)].emplace();
