@@ -149,20 +149,26 @@ ShapedText ShapeWithPango(const std::vector<TextSpan>& spans, std::string_view f
     return shaped;
 }
 
-/// A character shaped on its own; lengths are in the units of the shaping.
+/// Where a glyph stands from its pen, and how far it moves the pen, in the units of the shaping.
+struct Placement {
+    int offset = 0;
+    int width = 0;
+
+    Placement operator+(const Placement& other) const { return {offset + other.offset, width + other.width}; }
+    Placement operator-(const Placement& other) const { return {offset - other.offset, width - other.width}; }
+};
+
+/// A character shaped on its own.
 struct Alone {
     PangoFont* font;
     PangoGlyph index;
-    int offset;
-    int width;
+    Placement placement;
 };
 
 /// How a pair moves and widens its two glyphs.
 struct Kerning {
-    int firstOffset = 0;
-    int firstWidth = 0;
-    int secondOffset = 0;
-    int secondWidth = 0;
+    Placement first;
+    Placement second;
 };
 
 /// Amounts change in every frame that a number grows, and shaping a whole text costs a tenth of a millisecond on
@@ -196,17 +202,17 @@ public:
             const std::optional<Kerning>& after = i + 1 < text.size() ? pairs.at(Key(text[i], text[i + 1])) : Unkerned;
             if (!alone || !after)
                 return {};
-            const int offset = alone->offset + before.secondOffset + after->firstOffset;
+            const Placement placement = alone->placement + before.second + after->first;
             if (alone->index != PANGO_GLYPH_EMPTY)
                 shaped.glyphs.push_back({alone->font,
                                          alone->index,
                                          {},
-                                         {pen + offset / UnitsPerEm, 0},
+                                         {pen + placement.offset / UnitsPerEm, 0},
                                          0,
                                          1,
                                          spanOf[i]->bold,
                                          spanOf[i]->color});
-            pen += (alone->width + before.secondWidth + after->firstWidth) / UnitsPerEm;
+            pen += placement.width / UnitsPerEm;
             before = *after;
         }
         if (wrapWidth && pen > *wrapWidth)
@@ -292,7 +298,7 @@ private:
                 const auto& item = *static_cast<PangoGlyphItem*>(run->data);
                 for (const PangoGlyphInfo& info : std::span(item.glyphs->glyphs, item.glyphs->num_glyphs))
                     glyphs.push_back(
-                        {{Kept(item.item->analysis.font), info.glyph, info.geometry.x_offset, info.geometry.width},
+                        {{Kept(item.item->analysis.font), info.glyph, {info.geometry.x_offset, info.geometry.width}},
                          (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG) != 0,
                          info.geometry.y_offset != 0});
             }
@@ -310,8 +316,7 @@ private:
         };
         if (!first || !second || glyphs.size() != 2 || !same(glyphs[0], *first) || !same(glyphs[1], *second))
             return {};
-        return Kerning{glyphs[0].alone.offset - first->offset, glyphs[0].alone.width - first->width,
-                       glyphs[1].alone.offset - second->offset, glyphs[1].alone.width - second->width};
+        return Kerning{glyphs[0].alone.placement - first->placement, glyphs[1].alone.placement - second->placement};
     }
 
     std::string font;
