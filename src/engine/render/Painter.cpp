@@ -131,8 +131,7 @@ void Painter::Quad(const Brush& brush, const Rect& area, const Rect& uv, Color c
     const Vertex third{toScreen(area.max), first.color, uv.max};
     const Vertex fourth{toScreen({area.min.x, area.max.y}), first.color, {uv.min.x, uv.max.y}};
     // Nothing under an opaque screen is drawn, and so its pictures are let go.
-    const bool upright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
-    if (!brush.texture && !brush.additive && first.color.a == 255 && upright && Covers(clip, screen) &&
+    if (!brush.texture && !brush.additive && first.color.a == 255 && Upright() && Covers(clip, screen) &&
         Covers(bounds, screen)) {
         painted.clear();
         runs.clear();
@@ -144,8 +143,7 @@ void Painter::Quad(const Brush& brush, const Rect& area, const Rect& uv, Color c
 // The pixels whose centres lie within the area, which the quad's texels there fill wholly.
 void Painter::Hide(const Rect& area, float alpha)
 {
-    const bool upright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
-    if (runs.empty() || runs.back().batch.brush.additive || Byte(alpha * opacity) != 255 || !upright)
+    if (runs.empty() || runs.back().batch.brush.additive || Byte(alpha * opacity) != 255 || !Upright())
         return;
     const Rect bounds = toScreen.Bounds(area).Intersection(clip);
     const Rect pixels{{std::ceil(bounds.min.x), std::ceil(bounds.min.y)},

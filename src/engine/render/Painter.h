@@ -95,6 +95,8 @@ private:
     };
 
     std::size_t JoinedBatchFor(std::size_t run);
+    /// Whether the current space is neither turned nor sheared on the screen.
+    bool Upright() const { return toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0; }
     bool Overlaps(std::size_t batch, const Rect& bounds) const;
     Vertex ToVertex(const Corner& corner) const;
     void Add(const Brush& brush, const Rect& bounds, std::initializer_list<Vertex> corners);
