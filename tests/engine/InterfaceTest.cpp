@@ -1,4 +1,5 @@
 #include "engine/base/Counters.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Worker.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -152,6 +153,42 @@ TEST_F(InterfaceTest, TheCameraPassesOverOnlySubtreesThatNeitherDrawNorTakeThePo
         EXPECT_TRUE(countsHold()) << picture;
     }
     EXPECT_EQ(input.NodeAt({0, 0}), root.Find("Holder"));
+}
+
+// A look keeps the nodes that it reached while the tree stays the same, but works out anew what they inherit.
+TEST_F(InterfaceTest, ALookFollowsWhatItsNodesInheritWhileTheTreeStaysTheSame)
+{
+    Node& root = Show(R"({"children": [{"name": "A", "Text": {"text": "A"}}, {"name": "Group", "size": 100,
+        "children": [{"name": "B", "Text": {"text": "B"}}, {"name": "C", "Text": {"text": "C"}}]}]})");
+    Node& group = root.At("Group");
+    const auto listed = [&] {
+        std::vector<SeenNode> seen;
+        camera.Look(seen, ELook::Picture);
+        std::string names;
+        for (const SeenNode& entry : seen)
+            if (entry.node->IsWithin(root) && entry.node != &root && entry.node != &group)
+                names += fmt::format("{}{} {:g} {}{}", names.empty() ? "" : ", ", entry.node->name, entry.opacity,
+                                     entry.order, entry.clip.Size().x < 200 ? " clipped" : "");
+        return names;
+    };
+    EXPECT_EQ(listed(), "A 1 0, B 1 0, C 1 0");
+    for (const auto& [change, expected] : std::initializer_list<std::pair<std::function<void()>, const char*>>{
+             {[&] { group.opacity = 0.5f; }, "A 1 0, B 0.5 0, C 0.5 0"},
+             {[&] { root.At("A").order = 2; }, "B 0.5 0, C 0.5 0, A 1 2"},
+             {[&] { group.order = 3; }, "A 1 2, B 0.5 3, C 0.5 3"},
+             {[&] { root.At("C").SetSiblingIndex(0); }, "A 1 2, C 0.5 3, B 0.5 3"},
+             {[&] { group.clipsChildren = true; }, "A 1 2, C 0.5 3 clipped, B 0.5 3 clipped"},
+             {[&] { root.At("B").SetActive(false); }, "A 1 2, C 0.5 3 clipped"},
+             {[&] { root.At("A").AddChild("D").Add<Text>().Set("D"); }, "A 1 2, D 1 2, C 0.5 3 clipped"},
+             {[&] {
+                  group.layer = ECameraLayer::Popup;
+                  camera.cullingMask = 1;
+              },
+              "A 1 2, D 1 2"},
+         }) {
+        change();
+        EXPECT_EQ(listed(), expected);
+    }
 }
 
 TEST_F(InterfaceTest, WhatAnOpaqueScreenCoversIsNotDrawn)

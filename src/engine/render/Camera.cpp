@@ -24,6 +24,17 @@ bool IsWanted(const Node& node, ELook wanted)
            (wanted == ELook::Picture && node.DrawersWithin() > 0);
 }
 
+/// Between two pictures the renderer pushes the scene out of the cache. Asking for what comes next while the current
+/// one is worked on lets the waits overlap.
+void Prefetch(const void* object, std::size_t size)
+{
+    constexpr std::size_t CacheLine = 64;
+    for (std::size_t offset = 0; offset < size; offset += CacheLine)
+        __builtin_prefetch(static_cast<const char*>(object) + offset);
+}
+
+constexpr std::size_t Ahead = 8;
+
 } // namespace
 
 VANTOR_COMPONENT(Camera);
@@ -52,27 +63,48 @@ Vec2 Camera::WorldToScreen(Vec2 point) const
 
 void Camera::Look(std::vector<SeenNode>& seen, ELook wanted) const
 {
+    Walk& walk = walks.at(static_cast<std::size_t>(wanted));
+    if (Node& root = Scene::Current().Root(); walk.root != &root || walk.atChange != Node::TreeChanges()) {
+        walk.nodes.clear();
+        Visit(root, -1, wanted, walk.nodes);
+        walk.root = &root;
+        walk.atChange = Node::TreeChanges();
+    }
     seen.clear();
-    Visit({&Scene::Current().Root(), 0, 1, true, View()}, ECameraLayer::Default, wanted, seen);
+    for (std::size_t i = 0; i < walk.nodes.size(); ++i) {
+        if (i + Ahead < walk.nodes.size())
+            Prefetch(walk.nodes[i + Ahead].node, sizeof(Node));
+        Walked& walked = walk.nodes[i];
+        const Node& node = *walked.node;
+        if (walked.parent < 0) {
+            walked.layer = ECameraLayer::Default;
+            walked.seen = {walked.node, 0, 1, true, View()};
+        } else {
+            const Walked& parent = walk.nodes[walked.parent];
+            walked.layer = parent.layer;
+            walked.seen = {walked.node, parent.seen.order, parent.seen.opacity, parent.seen.interactive,
+                           parent.childClip};
+        }
+        walked.layer = node.layer.value_or(walked.layer);
+        walked.seen.order = node.order.value_or(walked.seen.order);
+        walked.seen.opacity *= node.opacity;
+        walked.seen.interactive &= node.interactive;
+        walked.childClip = node.clipsChildren ? walked.seen.clip.Intersection(node.WorldRect()) : walked.seen.clip;
+        if (Shows(walked.layer))
+            seen.push_back(walked.seen);
+    }
     std::ranges::stable_sort(seen, {}, &SeenNode::order);
 }
 
-void Camera::Visit(SeenNode here, ECameraLayer layer, ELook wanted, std::vector<SeenNode>& seen) const
+void Camera::Visit(Node& node, int parent, ELook wanted, std::vector<Walked>& walked) const
 {
-    const Node& node = *here.node;
-    layer = node.layer.value_or(layer);
-    here.order = node.order.value_or(here.order);
-    here.opacity *= node.opacity;
-    here.interactive &= node.interactive;
-    if (Shows(layer))
-        seen.push_back(here);
-    if (node.clipsChildren)
-        here.clip = here.clip.Intersection(node.WorldRect());
-    for (const auto& child : node.Children()) {
-        here.node = child.get();
+    const int index = static_cast<int>(walked.size());
+    walked.push_back({&node, parent});
+    for (const auto& child : node.Children())
+        Prefetch(child.get(), sizeof(Node));
+    for (const auto& child : node.Children())
         if (child->IsActive() && IsWanted(*child, wanted))
-            Visit(here, layer, wanted, seen);
-    }
+            Visit(*child, index, wanted, walked);
 }
 
 void Camera::Paint(Painter& painter) const

@@ -4,6 +4,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneInstance.h"
 
+#include <array>
+
 namespace vantor {
 
 struct Bitmap;
@@ -51,8 +53,29 @@ public:
     void Expose(Bindings& bindings) override;
 
 private:
-    void Visit(SeenNode inherited, ECameraLayer layer, ELook wanted, std::vector<SeenNode>& seen) const;
+    /// A node that a look reaches, and what it passes on to its children.
+    struct Walked {
+        Node* node;
+        /// The index of the parent's entry; the root has none.
+        int parent;
+        ECameraLayer layer;
+        SeenNode seen;
+        Rect childClip;
+    };
+
+    /// The nodes that a look reaches, in the order of the tree. They stay the same while `Node::TreeChanges` counts
+    /// no change, and then only what they inherit is worked out again.
+    struct Walk {
+        std::vector<Walked> nodes;
+        const Node* root = nullptr;
+        std::uint64_t atChange = 0;
+    };
+
+    void Visit(Node& node, int parent, ELook wanted, std::vector<Walked>& walked) const;
     void PaintVignette(Painter& painter) const;
+
+    /// One for each `ELook`.
+    mutable std::array<Walk, 3> walks;
 
     mutable std::vector<SeenNode> painted;
     mutable std::int64_t paintedInFrame = -1;

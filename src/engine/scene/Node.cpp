@@ -22,6 +22,7 @@ Node& Node::Adopt(std::unique_ptr<Node> child)
 {
     Node& added = *children.emplace_back(std::move(child));
     added.parent = this;
+    ++treeChanges;
     CountWithin(added.drawersWithin, added.pointerTakersWithin);
     added.MarkMoved();
     added.RefreshSize();
@@ -38,6 +39,7 @@ std::unique_ptr<Node> Node::Detach()
     parent->CountWithin(-drawersWithin, -pointerTakersWithin);
     // A list of seen nodes may still hold it.
     ++pointerTreeChanges;
+    ++treeChanges;
     TellParent();
     parent = nullptr;
     return self;
@@ -65,6 +67,7 @@ void Node::SetSiblingIndex(int index)
         std::rotate(from, from + 1, to + 1);
     else
         std::rotate(to, from, from + 1);
+    ++treeChanges;
     CountPointerTreeChange();
     TellParent();
 }
@@ -129,6 +132,7 @@ void Node::SetActive(bool value)
 {
     if (std::exchange(active, value) == value)
         return;
+    ++treeChanges;
     CountPointerTreeChange();
     TellParent();
     RefreshActivity();
@@ -176,11 +180,13 @@ void Node::SetBlocksPointer(bool value)
 
 void Node::CountWithin(int drawers, int pointerTakers)
 {
-    if (drawers != 0 || pointerTakers != 0)
-        for (Node* node = this; node; node = node->parent) {
-            node->drawersWithin += drawers;
-            node->pointerTakersWithin += pointerTakers;
-        }
+    if (drawers == 0 && pointerTakers == 0)
+        return;
+    ++treeChanges;
+    for (Node* node = this; node; node = node->parent) {
+        node->drawersWithin += drawers;
+        node->pointerTakersWithin += pointerTakers;
+    }
     pointerTreeChanges += pointerTakers != 0;
 }
 

@@ -140,6 +140,9 @@ public:
     /// take the pointer, or one that takes it or has a descendant that does has come or changed its place among its
     /// siblings or its activity.
     static std::uint64_t PointerTreeChanges() { return pointerTreeChanges; }
+    /// Counts the changes to which nodes a walk of the tree reaches: any node has come, gone, changed its place among
+    /// its siblings or its activity, or begun or ceased to draw or to take the pointer.
+    static std::uint64_t TreeChanges() { return treeChanges; }
 
     // The rectangle. Anchors are fractions of the parent's rectangle; when they differ, the node stretches.
 
@@ -226,6 +229,7 @@ private:
     mutable bool moved = true;
 
     static inline std::uint64_t pointerTreeChanges = 0;
+    static inline std::uint64_t treeChanges = 0;
 };
 
 } // namespace vantor
