@@ -24,16 +24,17 @@ bool IsWanted(const Node& node, ELook wanted)
            (wanted == ELook::Picture && node.DrawersWithin() > 0);
 }
 
+constexpr std::size_t CacheLine = 64;
+/// How many nodes ahead of the one worked on to ask for.
+constexpr std::size_t Ahead = 8;
+
 /// Between two pictures the renderer pushes the scene out of the cache. Asking for what comes next while the current
 /// one is worked on lets the waits overlap.
 void Prefetch(const void* object, std::size_t size)
 {
-    constexpr std::size_t CacheLine = 64;
     for (std::size_t offset = 0; offset < size; offset += CacheLine)
         __builtin_prefetch(static_cast<const char*>(object) + offset);
 }
-
-constexpr std::size_t Ahead = 8;
 
 } // namespace
 
@@ -113,7 +114,12 @@ void Camera::Paint(Painter& painter) const
     Look(painted, ELook::Picture);
     paintedInFrame = Time::Frame;
     paintedAtChange = Node::PointerTreeChanges();
-    for (const SeenNode& seen : painted) {
+    for (std::size_t next = 0; next < painted.size(); ++next) {
+        // A component's own fields, and the first of its kind's.
+        if (next + Ahead < painted.size())
+            for (const auto& component : painted[next + Ahead].node->Components())
+                Prefetch(component.get(), sizeof(Component) + CacheLine);
+        const SeenNode& seen = painted[next];
         if (seen.opacity <= 0 || !seen.node->MayDraw() || seen.node->ToWorld().Determinant() == 0)
             continue;
         const auto& components = seen.node->Components();
