@@ -115,7 +115,9 @@ void Camera::Paint(Painter& painter) const
     paintedInFrame = Time::Frame;
     paintedAtChange = Node::PointerTreeChanges();
     for (std::size_t next = 0; next < painted.size(); ++next) {
-        // A component's own fields, and the first of its kind's.
+        // The list of a node's components, and then each component's own fields and the first of its kind's.
+        if (next + 2 * Ahead < painted.size())
+            Prefetch(painted[next + 2 * Ahead].node->Components().data(), CacheLine);
         if (next + Ahead < painted.size())
             for (const auto& component : painted[next + Ahead].node->Components())
                 Prefetch(component.get(), sizeof(Component) + CacheLine);
