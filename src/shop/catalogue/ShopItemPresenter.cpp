@@ -131,9 +131,14 @@ void ShopItemPresenter::Bind(std::shared_ptr<const Shop> from, ShopItem shown, S
     StartRoutine(PopIn());
 }
 
+// The goods share one large page, which is asked for while the cards are still hidden. Created as they grow, in the
+// frames that bring the new glyphs of their texts, it made one of those the longest of the shop's opening.
 auto ShopItemPresenter::ShowPicture()
 {
-    return Guard([this](const Sprite& picture) { itemImage->sprite = picture; });
+    return Guard([this](const Sprite& picture) {
+        itemImage->sprite = picture;
+        picture.Prefetch();
+    });
 }
 
 void ShopItemPresenter::Refresh()
