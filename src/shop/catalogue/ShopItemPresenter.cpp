@@ -219,6 +219,14 @@ void ShopItemPresenter::ShowDisabled()
     descriptionLabel->color = Color::Hex(0xe4e0ec);
 }
 
+void ShopItemPresenter::ShapeTexts() const
+{
+    for (const Ref<Text>& label : {titleLabel, descriptionLabel, priceLabel, counterLabel, hcCountInOfferLabel,
+                                   hcCountInOfferLabel_2, hcIncreaseLabel})
+        if (label && label->GetNode().IsActiveInHierarchy())
+            label->ContentSize();
+}
+
 void ShopItemPresenter::ClickedAction()
 {
     if (!IsActionEnabled) {

@@ -42,6 +42,7 @@ private:
     void MakeCards();
     void ShowRibbon(const std::string& text, bool boost) const;
     void ClickedCloseRibbon() { animator_Ribbon->SetActive(false); }
+    Routine ShapeAhead(std::vector<Ref<ShopItemPresenter>> cards);
 
     Ref<Text> PopupTile;
     /// The mark of each tab while it is chosen.
@@ -53,6 +54,8 @@ private:
     Ref<Node> animator_Ribbon;
     Ref<Text> animator_ribbon_text;
     Ref<Node> centralImage_Boost, centralImage_Timer;
+
+    RoutineHandle shaping;
 
     EShopCategory CurrShopCategory = EShopCategory::None;
     std::shared_ptr<Shop> shop;
@@ -128,20 +131,35 @@ void ShopPresenterPopup::MakeCards()
     containerParent->DestroyChildren();
 
     std::vector<Node*> blocks;
+    std::vector<Ref<ShopItemPresenter>> cards;
     Node* row = nullptr;
     for (const ShopItem& item : shop->GetItems(CurrShopCategory)) {
         const bool small = item.IsTimeSkip() || item.itemType == EShopItemType::Global_Multiplier;
         if (small && (!row || row->Children().size() == 2))
             row = blocks.emplace_back(&smallCardsRow.Instantiate(*containerParent));
         Node& card = small ? smallCard.Instantiate(*row) : *blocks.emplace_back(&bigCard.Instantiate(*containerParent));
-        card.Require<ShopItemPresenter>().Bind(shop, item, GetNode().Require<ShopItemSkinSelector>());
+        cards.emplace_back(card.Require<ShopItemPresenter>())
+            ->Bind(shop, item, GetNode().Require<ShopItemSkinSelector>());
     }
+    shaping.Stop();
+    shaping = StartRoutine(ShapeAhead(std::move(cards)));
 
     const bool many = std::ssize(blocks) > BlocksThatFit;
     for (Node* block : blocks)
         block->SetSize({many ? narrowBlockWidth : block->Size().x, block->Size().y});
     scrollRect->SetPosition(0);
     scrollRect->SetEnabled(many);
+}
+
+// The cards pop in together a moment after they are made. Shaping all their texts in the frame in which they first
+// show made it the longest of the shop's opening, so each card shapes its own in one of the frames before.
+Routine ShopPresenterPopup::ShapeAhead(std::vector<Ref<ShopItemPresenter>> cards)
+{
+    for (const Ref<ShopItemPresenter>& card : cards) {
+        co_await NextFrame();
+        if (card)
+            card->ShapeTexts();
+    }
 }
 
 void ShopPresenterPopup::ShowRibbon(const std::string& text, bool boost) const
