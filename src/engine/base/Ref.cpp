@@ -9,7 +9,7 @@ namespace vantor {
 namespace {
 
 struct Slots {
-    std::vector<std::uint32_t> generations{1}; ///< Slot 0 never matches, which makes it the empty id.
+    std::vector<std::uint32_t> generations{detail::FirstGeneration};
     std::vector<std::uint32_t> free;
 };
 
@@ -22,17 +22,13 @@ Slots& TheSlots()
 
 } // namespace
 
-bool ObjectId::IsAlive() const
-{
-    return TheSlots().generations[slot] == generation;
-}
-
 Trackable::Trackable()
 {
     Slots& slots = TheSlots();
     if (slots.free.empty()) {
         slots.free.push_back(static_cast<std::uint32_t>(slots.generations.size()));
         slots.generations.push_back(1);
+        detail::liveGenerations = slots.generations.data();
     }
     id = {slots.free.back(), slots.generations[slots.free.back()]};
     slots.free.pop_back();

@@ -7,12 +7,20 @@
 
 namespace vantor {
 
+namespace detail {
+/// The generation of each slot. Slot 0 never matches, which makes it the empty id; it is all there is until the
+/// first object is made.
+inline constexpr std::uint32_t FirstGeneration = 1;
+inline constinit const std::uint32_t* liveGenerations = &FirstGeneration;
+} // namespace detail
+
 /// Names one object for all time: a slot is reused only under a new generation.
 struct ObjectId {
     std::uint32_t slot = 0;
     std::uint32_t generation = 0;
 
-    bool IsAlive() const;
+    /// Asked every time a handle is used, so it is inline.
+    bool IsAlive() const { return detail::liveGenerations[slot] == generation; }
 };
 
 /// Base of everything that a `Ref` can point to. Main thread only.
