@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Time.h"
+#include "engine/scene/Bindings.h"
 #include "engine/scene/Prefab.h"
 #include "engine/serial/Files.h"
 #include "engine/serial/Resources.h"
@@ -44,6 +45,21 @@ Routine Outer(Probe& probe)
     co_await Inner(probe);
     probe.Note("last");
 }
+
+/// Plays the other node's clip "go" in its next update.
+struct Cue final : Component {
+    Ref<Node> other;
+    bool due = false;
+
+    void Expose(Bindings& bindings) override { EXPOSE_FIELDS(other); }
+    void Update() override
+    {
+        if (std::exchange(due, false))
+            other->Require<Animator>().Play("go");
+    }
+};
+
+VANTOR_COMPONENT(Cue);
 
 TEST_F(SceneLifeTest, ANodeIsCreatedWhenFirstActiveAndDestroyedAtTheEndOfTheFrame)
 {
@@ -167,6 +183,30 @@ TEST_F(SceneLifeTest, AClipPosesFiresEachEventOnceAndLeadsOn)
     Wait(0.25f);
     EXPECT_EQ(node.opacity, 0);
     EXPECT_FALSE(node.Require<Animator>().IsPlaying());
+}
+
+// An animator that has ended leaves the frame's updates; played again, it moves in that frame only if its turn is
+// still to come.
+TEST_F(SceneLifeTest, AnAnimatorPlayedAgainAfterRestingKeepsItsTurnInTheFrame)
+{
+    const Node& node = Build(R"json({"name": "A", "children": [
+        {"name": "Before", "Cue": {"other": "Moved"}},
+        {"name": "Moved", "Animator": {"play": "go", "clips": {"go": {"tracks": {"x": [[0, 0], [1, 64]]}}}}},
+        {"name": "After", "Cue": {"other": "Moved"}}]})json");
+    const Node& moved = node.At("Moved");
+    Wait(2);
+    EXPECT_EQ(moved.Position().x, 64);
+
+    node.At("After").Require<Cue>().due = true;
+    Step();
+    EXPECT_EQ(moved.Position().x, 0);
+    Step();
+    EXPECT_EQ(moved.Position().x, 1);
+
+    Wait(2);
+    node.At("Before").Require<Cue>().due = true;
+    Step();
+    EXPECT_EQ(moved.Position().x, 1);
 }
 
 TEST_F(SceneLifeTest, ASoundKeepsTimeWithoutADevice)

@@ -96,6 +96,8 @@ void Animator::Begin(std::string clip, bool loop)
     time = 0;
     eventsDoneTo = -1;
     ++starts;
+    length = playing->Length();
+    WakeUp();
     playing->Pose(0);
 }
 
@@ -108,11 +110,12 @@ void Animator::OnEnable()
 // An event or a listener may start another clip, after which nothing more of this one must happen.
 void Animator::Update()
 {
-    if (!playing)
+    if (!playing) {
+        Rest();
         return;
+    }
     const Clip& clip = *playing;
     const int start = starts;
-    const float length = clip.Length();
     const float reached = time + (unscaledTime ? Time::UnscaledDelta : Time::Delta) * speed;
     time = std::min(reached, length);
     clip.Pose(time);

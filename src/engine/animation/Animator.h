@@ -58,6 +58,7 @@ private:
     std::unique_ptr<Library> library;
 
     const Clip* playing = nullptr;
+    float length = 0;
     std::string current;
     std::string queued;
     float time = 0;

@@ -47,6 +47,7 @@ void ParticleSystem::Clear()
 
 void ParticleSystem::Begin()
 {
+    WakeUp();
     emitting = rate > 0;
     elapsed = owed = 0;
     Emit(burst);
@@ -54,6 +55,8 @@ void ParticleSystem::Begin()
 
 void ParticleSystem::Emit(int count)
 {
+    if (count > 0)
+        WakeUp();
     for (int i = 0; i < count && particles.size() < MostParticles && GetNode().IsActiveInHierarchy(); ++i) {
         const Vec2 start = area * Vec2{chance.Value() - 0.5f, chance.Value() - 0.5f};
         particles.push_back({
@@ -93,8 +96,11 @@ void ParticleSystem::Update()
     }
     std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
 
-    if (!emitting)
+    if (!emitting) {
+        if (particles.empty())
+            Rest();
         return;
+    }
     const int due = SaturatingCast<int>(owed += rate * step);
     owed -= static_cast<float>(due);
     Emit(due);

@@ -99,6 +99,12 @@ void Component::Draw(Painter&)
         node->CountWithin(-1, 0);
 }
 
+void Component::WakeUp()
+{
+    if (!std::exchange(updates, true) && created)
+        Scene::Current().Wake(*this);
+}
+
 void Component::FollowNode()
 {
     if (node->IsActiveInHierarchy() && !std::exchange(created, true)) {

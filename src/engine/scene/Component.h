@@ -61,6 +61,11 @@ protected:
     void RequestLayout();
     virtual void UpdateLayout() {}
 
+    /// Leaves the frame's updates until `WakeUp`, for a component whose `Update` has nothing to do meanwhile.
+    void Rest() { updates = false; }
+    /// Brings a resting component back to its place in the order of updates.
+    void WakeUp();
+
 private:
     friend class Node;
     friend class Scene;
@@ -72,6 +77,8 @@ private:
     Node* node = nullptr;
     std::vector<RoutineHandle> routines;
     std::vector<RoutineHandle> delayedCalls;
+    /// Its place in the order of updates, given when it is first active.
+    std::uint64_t place = 0;
     bool enabled = true;
     bool created = false;
     bool running = false;

@@ -94,8 +94,21 @@ void Scene::SettleLayout()
 
 void Scene::Register(Component& component)
 {
-    updating.emplace_back(component);
-    lateUpdating.emplace_back(component);
+    component.place = ++registered;
+    updating.push_back({Ref(component), component.place});
+    lateUpdating.push_back({Ref(component), component.place});
+}
+
+// A pass under way calls a woken component only if its place is still to come, as it would have had it not rested.
+void Scene::Wake(Component& component)
+{
+    const auto at = std::ranges::lower_bound(updating, component.place, {}, &Listed::place);
+    if (at != updating.end() && at->place == component.place)
+        return;
+    const auto index = static_cast<std::size_t>(at - updating.begin());
+    updating.insert(at, {Ref(component), component.place});
+    if (passing == &updating && index < nextInPass)
+        ++nextInPass;
 }
 
 void Scene::RunStarts()
@@ -106,14 +119,20 @@ void Scene::RunStarts()
                 LogExceptions([&] { component->Start(); });
 }
 
-// A component that does not override the callback clears its `wanted` flag in the first call, and is dropped.
-void Scene::RunEach(std::vector<Ref<Component>>& components, Callback callback, bool Component::*wanted)
+// A component that does not override the callback clears its `wanted` flag in the first call, and is dropped; so is
+// one that rests.
+void Scene::RunEach(std::vector<Listed>& components, Callback callback, bool Component::*wanted)
 {
-    for (std::size_t i = 0; i < components.size(); ++i)
-        if (Component* component = components[i].Get(); component && component->running && component->started)
+    passing = &components;
+    for (nextInPass = 0; nextInPass < components.size();)
+        if (Component* component = components[nextInPass++].component.Get();
+            component && component->running && component->started)
             LogExceptions([&] { (component->*callback)(); });
-    std::erase_if(components,
-                  [wanted](const Ref<Component>& component) { return !component || !(*component.*wanted); });
+    passing = nullptr;
+    std::erase_if(components, [wanted](const Listed& listed) {
+        const Component* component = listed.component.Get();
+        return !component || !(component->*wanted);
+    });
 }
 
 void Scene::RunDestructions()

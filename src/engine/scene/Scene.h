@@ -46,9 +46,16 @@ private:
 
     using Callback = void (Component::*)();
 
+    /// A component that a pass calls, in the order in which they were first active.
+    struct Listed {
+        Ref<Component> component;
+        std::uint64_t place = 0;
+    };
+
     void Register(Component& component);
+    void Wake(Component& component);
     void RunStarts();
-    void RunEach(std::vector<Ref<Component>>& components, Callback callback, bool Component::*wanted);
+    void RunEach(std::vector<Listed>& components, Callback callback, bool Component::*wanted);
     void RunDestructions();
     void Broadcast(Callback callback);
 
@@ -56,8 +63,12 @@ private:
     std::string loadedPath;
     std::vector<Ref<Node>> kept;
     std::vector<Ref<Component>> startQueue;
-    std::vector<Ref<Component>> updating;
-    std::vector<Ref<Component>> lateUpdating;
+    std::vector<Listed> updating;
+    std::vector<Listed> lateUpdating;
+    std::uint64_t registered = 0;
+    /// The list that a pass goes through, and the index of the next component that it calls.
+    const std::vector<Listed>* passing = nullptr;
+    std::size_t nextInPass = 0;
     std::vector<Ref<Component>> layoutQueue;
     std::vector<Ref<Node>> destroyQueue;
     bool reloadRequested = false;
