@@ -219,12 +219,10 @@ void ShopItemPresenter::ShowDisabled()
     descriptionLabel->color = Color::Hex(0xe4e0ec);
 }
 
-void ShopItemPresenter::ShapeTexts() const
+std::vector<Ref<Text>> ShopItemPresenter::Texts() const
 {
-    for (const Ref<Text>& label : {titleLabel, descriptionLabel, priceLabel, counterLabel, hcCountInOfferLabel,
-                                   hcCountInOfferLabel_2, hcIncreaseLabel})
-        if (label && label->GetNode().IsActiveInHierarchy())
-            label->ContentSize();
+    return {titleLabel,          descriptionLabel,      priceLabel,     counterLabel,
+            hcCountInOfferLabel, hcCountInOfferLabel_2, hcIncreaseLabel};
 }
 
 void ShopItemPresenter::ClickedAction()

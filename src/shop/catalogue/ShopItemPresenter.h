@@ -19,8 +19,8 @@ public:
 
     void Bind(std::shared_ptr<const Shop> from, ShopItem shown, ShopItemSkinSelector& skins);
     void ClickedAction();
-    /// Shapes the texts now, in place of the frame in which they are first drawn.
-    void ShapeTexts() const;
+    /// Those that the card has; the others are unset.
+    std::vector<Ref<Text>> Texts() const;
 
     void Expose(Bindings& bindings) override;
 

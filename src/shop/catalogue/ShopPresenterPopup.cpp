@@ -9,6 +9,7 @@
 #include "ui/BasePopupPresenter.h"
 #include "ui/UIBasicActions.h"
 #include "ui/UIManager.h"
+#include "ui/layout/ShapeAhead.h"
 #include "ui/localization/Texts.h"
 #include "ui/sound/SoundManager.h"
 
@@ -42,7 +43,6 @@ private:
     void MakeCards();
     void ShowRibbon(const std::string& text, bool boost) const;
     void ClickedCloseRibbon() { animator_Ribbon->SetActive(false); }
-    Routine ShapeAhead(std::vector<Ref<ShopItemPresenter>> cards);
 
     Ref<Text> PopupTile;
     /// The mark of each tab while it is chosen.
@@ -131,16 +131,19 @@ void ShopPresenterPopup::MakeCards()
     containerParent->DestroyChildren();
 
     std::vector<Node*> blocks;
-    std::vector<Ref<ShopItemPresenter>> cards;
+    std::vector<std::vector<Ref<Text>>> cards;
     Node* row = nullptr;
     for (const ShopItem& item : shop->GetItems(CurrShopCategory)) {
         const bool small = item.IsTimeSkip() || item.itemType == EShopItemType::Global_Multiplier;
         if (small && (!row || row->Children().size() == 2))
             row = blocks.emplace_back(&smallCardsRow.Instantiate(*containerParent));
         Node& card = small ? smallCard.Instantiate(*row) : *blocks.emplace_back(&bigCard.Instantiate(*containerParent));
-        cards.emplace_back(card.Require<ShopItemPresenter>())
-            ->Bind(shop, item, GetNode().Require<ShopItemSkinSelector>());
+        ShopItemPresenter& presenter = card.Require<ShopItemPresenter>();
+        presenter.Bind(shop, item, GetNode().Require<ShopItemSkinSelector>());
+        cards.push_back(presenter.Texts());
     }
+    // The cards pop in together a moment after they are made. Shaping all their texts in the frame in which they
+    // first show made it the longest of the shop's opening, so each card shapes its own in one of the frames before.
     shaping.Stop();
     shaping = StartRoutine(ShapeAhead(std::move(cards)));
 
@@ -149,17 +152,6 @@ void ShopPresenterPopup::MakeCards()
         block->SetSize({many ? narrowBlockWidth : block->Size().x, block->Size().y});
     scrollRect->SetPosition(0);
     scrollRect->SetEnabled(many);
-}
-
-// The cards pop in together a moment after they are made. Shaping all their texts in the frame in which they first
-// show made it the longest of the shop's opening, so each card shapes its own in one of the frames before.
-Routine ShopPresenterPopup::ShapeAhead(std::vector<Ref<ShopItemPresenter>> cards)
-{
-    for (const Ref<ShopItemPresenter>& card : cards) {
-        co_await NextFrame();
-        if (card)
-            card->ShapeTexts();
-    }
 }
 
 void ShopPresenterPopup::ShowRibbon(const std::string& text, bool boost) const
