@@ -10,6 +10,7 @@
 #include "model/ModelManager.h"
 #include "ui/UIBasicActions.h"
 #include "ui/UIManager.h"
+#include "ui/layout/ShapeAhead.h"
 #include "ui/localization/Texts.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/tween/Tween.h"
@@ -88,6 +89,10 @@ void VipPopupPresenter::FillPopup(bool showBook)
     ButtonActivation();
     PlaySound(ECommonSounds::OpenSectionOfMenuSound);
     Open();
+    // The button to sign a VIP pops in a moment after the book. Its text, with the card's icon, took 2 to 4 ms to
+    // shape in the frame in which it first showed, so it is shaped in a quiet frame before: not the next, which makes
+    // the grid, but the one after.
+    StartRoutine(ShapeAhead({{}, {newVipButtonText}}));
     OnPopupShowed.Raise();
 }
 
