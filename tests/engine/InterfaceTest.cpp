@@ -180,6 +180,19 @@ TEST_F(InterfaceTest, ALookFollowsWhatItsNodesInheritWhileTheTreeStaysTheSame)
              {[&] { group.clipsChildren = true; }, "A 1 2, C 0.5 3 clipped, B 0.5 3 clipped"},
              {[&] { root.At("B").SetActive(false); }, "A 1 2, C 0.5 3 clipped"},
              {[&] { root.At("A").AddChild("D").Add<Text>().Set("D"); }, "A 1 2, D 1 2, C 0.5 3 clipped"},
+             {[&] { root.At("B").SetActive(true); }, "A 1 2, D 1 2, C 0.5 3 clipped, B 0.5 3 clipped"},
+             {[&] {
+                  root.At("C").SetActive(false);
+                  root.At("A").SetActive(false);
+                  root.At("C").SetActive(true);
+              },
+              "C 0.5 3 clipped, B 0.5 3 clipped"},
+             {[&] {
+                  group.SetActive(false);
+                  root.At("A").SetActive(true);
+              },
+              "A 1 2, D 1 2"},
+             {[&] { group.SetActive(true); }, "A 1 2, D 1 2, C 0.5 3 clipped, B 0.5 3 clipped"},
              {[&] {
                   group.layer = ECameraLayer::Popup;
                   camera.cullingMask = 1;

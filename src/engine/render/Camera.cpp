@@ -65,12 +65,16 @@ Vec2 Camera::WorldToScreen(Vec2 point) const
 void Camera::Look(std::vector<SeenNode>& seen, ELook wanted) const
 {
     Walk& walk = walks.at(static_cast<std::size_t>(wanted));
-    if (Node& root = Scene::Current().Root(); walk.root != &root || walk.atChange != Node::TreeChanges()) {
+    Node& root = Scene::Current().Root();
+    if (const auto changes = Node::ActivityChangesSince(walk.atChange); walk.root != &root || !changes) {
         walk.nodes.clear();
         Visit(root, -1, wanted, walk.nodes);
         walk.root = &root;
-        walk.atChange = Node::TreeChanges();
+    } else {
+        for (Node* changed : *changes)
+            Splice(walk, *changed, wanted);
     }
+    walk.atChange = Node::TreeChanges();
     seen.clear();
     for (std::size_t i = 0; i < walk.nodes.size(); ++i) {
         if (i + Ahead < walk.nodes.size())
@@ -106,6 +110,48 @@ void Camera::Visit(Node& node, int parent, ELook wanted, std::vector<Walked>& wa
     for (const auto& child : node.Children())
         if (child->IsActive() && IsWanted(*child, wanted))
             Visit(*child, index, wanted, walked);
+}
+
+// The node's subtree leaves the list, and comes back where the tree puts it if a walk would now reach it.
+void Camera::Splice(Walk& walk, Node& changed, ELook wanted) const
+{
+    std::vector<Walked>& nodes = walk.nodes;
+    const auto indexOf = [&](const Node* node) {
+        const auto found = std::ranges::find(nodes, node, &Walked::node);
+        return found == nodes.end() ? -1 : static_cast<int>(found - nodes.begin());
+    };
+    // A subtree runs on from its root for as long as the parents lie within it.
+    const auto subtreeEnd = [&](int index) {
+        int end = index + 1;
+        while (end < static_cast<int>(nodes.size()) && nodes[end].parent >= index)
+            ++end;
+        return end;
+    };
+    const auto shiftParents = [&](int from, int atLeast, int by) {
+        for (auto entry = nodes.begin() + from; entry != nodes.end(); ++entry)
+            entry->parent += entry->parent >= atLeast ? by : 0;
+    };
+    if (const int at = indexOf(&changed); at > 0) {
+        const int end = subtreeEnd(at);
+        nodes.erase(nodes.begin() + at, nodes.begin() + end);
+        shiftParents(at, end, at - end);
+    }
+    const int parent = changed.Parent() ? indexOf(changed.Parent()) : -1;
+    if (parent < 0 || !changed.IsActive() || !IsWanted(changed, wanted))
+        return;
+    int at = parent + 1;
+    for (const auto& sibling : changed.Parent()->Children()) {
+        if (sibling.get() == &changed)
+            break;
+        if (at < static_cast<int>(nodes.size()) && nodes[at].node == sibling.get())
+            at = subtreeEnd(at);
+    }
+    std::vector<Walked> added;
+    Visit(changed, parent, wanted, added);
+    for (auto entry = added.begin() + 1; entry != added.end(); ++entry)
+        entry->parent += at;
+    shiftParents(at, at, static_cast<int>(added.size()));
+    nodes.insert(nodes.begin() + at, added.begin(), added.end());
 }
 
 void Camera::Paint(Painter& painter) const

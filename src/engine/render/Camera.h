@@ -64,7 +64,7 @@ private:
     };
 
     /// The nodes that a look reaches, in the order of the tree. They stay the same while `Node::TreeChanges` counts
-    /// no change, and then only what they inherit is worked out again.
+    /// no change, and then only what they inherit is worked out again; a change of activity alone is spliced in.
     struct Walk {
         std::vector<Walked> nodes;
         const Node* root = nullptr;
@@ -72,6 +72,7 @@ private:
     };
 
     void Visit(Node& node, int parent, ELook wanted, std::vector<Walked>& walked) const;
+    void Splice(Walk& walk, Node& changed, ELook wanted) const;
     void PaintVignette(Painter& painter) const;
 
     /// One for each `ELook`.

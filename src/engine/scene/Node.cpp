@@ -11,7 +11,11 @@ namespace vantor {
 
 Node::Node(std::string name) : name(std::move(name)) {}
 
-Node::~Node() = default;
+Node::~Node()
+{
+    if (std::ranges::find(activityChanges, this) != activityChanges.end())
+        CountTreeChange();
+}
 
 Node& Node::AddChild(std::string childName)
 {
@@ -22,7 +26,7 @@ Node& Node::Adopt(std::unique_ptr<Node> child)
 {
     Node& added = *children.emplace_back(std::move(child));
     added.parent = this;
-    ++treeChanges;
+    CountTreeChange();
     CountWithin(added.drawersWithin, added.pointerTakersWithin);
     added.MarkMoved();
     added.RefreshSize();
@@ -39,7 +43,7 @@ std::unique_ptr<Node> Node::Detach()
     parent->CountWithin(-drawersWithin, -pointerTakersWithin);
     // A list of seen nodes may still hold it.
     ++pointerTreeChanges;
-    ++treeChanges;
+    CountTreeChange();
     TellParent();
     parent = nullptr;
     return self;
@@ -67,7 +71,7 @@ void Node::SetSiblingIndex(int index)
         std::rotate(from, from + 1, to + 1);
     else
         std::rotate(to, from, from + 1);
-    ++treeChanges;
+    CountTreeChange();
     CountPointerTreeChange();
     TellParent();
 }
@@ -132,7 +136,10 @@ void Node::SetActive(bool value)
 {
     if (std::exchange(active, value) == value)
         return;
+    if (activityChanges.size() == KeptActivityChanges)
+        CountTreeChange();
     ++treeChanges;
+    activityChanges.push_back(this);
     CountPointerTreeChange();
     TellParent();
     RefreshActivity();
@@ -182,12 +189,26 @@ void Node::CountWithin(int drawers, int pointerTakers)
 {
     if (drawers == 0 && pointerTakers == 0)
         return;
-    ++treeChanges;
+    CountTreeChange();
     for (Node* node = this; node; node = node->parent) {
         node->drawersWithin += drawers;
         node->pointerTakersWithin += pointerTakers;
     }
     pointerTreeChanges += pointerTakers != 0;
+}
+
+void Node::CountTreeChange()
+{
+    ++treeChanges;
+    activityChanges.clear();
+    activityChangesFrom = treeChanges;
+}
+
+std::optional<std::span<Node* const>> Node::ActivityChangesSince(std::uint64_t change)
+{
+    if (change < activityChangesFrom)
+        return std::nullopt;
+    return std::span(activityChanges).subspan(change - activityChangesFrom);
 }
 
 void Node::CountPointerTreeChange() const

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 
 #include <optional>
+#include <span>
 #include <string>
 
 namespace vantor {
@@ -143,6 +144,9 @@ public:
     /// Counts the changes to which nodes a walk of the tree reaches: any node has come, gone, changed its place among
     /// its siblings or its activity, or begun or ceased to draw or to take the pointer.
     static std::uint64_t TreeChanges() { return treeChanges; }
+    /// The nodes whose activity has changed since `TreeChanges` counted `change`, oldest first, when those are all
+    /// the changes that it has counted since; otherwise nothing.
+    static std::optional<std::span<Node* const>> ActivityChangesSince(std::uint64_t change);
 
     // The rectangle. Anchors are fractions of the parent's rectangle; when they differ, the node stretches.
 
@@ -200,6 +204,7 @@ private:
     /// Adds to the counts within the node and each of its ancestors.
     void CountWithin(int drawers, int pointerTakers);
     void CountPointerTreeChange() const;
+    static void CountTreeChange();
     Vec2 Stretch() const;
     Vec2 AnchorPoint() const;
 
@@ -230,6 +235,11 @@ private:
 
     static inline std::uint64_t pointerTreeChanges = 0;
     static inline std::uint64_t treeChanges = 0;
+    /// Only a short run of changes is worth following one by one.
+    static constexpr std::size_t KeptActivityChanges = 64;
+    static inline std::vector<Node*> activityChanges;
+    /// What `treeChanges` counted before the first of `activityChanges`.
+    static inline std::uint64_t activityChangesFrom = 0;
 };
 
 } // namespace vantor
