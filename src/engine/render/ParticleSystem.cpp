@@ -29,20 +29,17 @@ void ParticleSystem::Expose(Bindings& bindings)
 
 void ParticleSystem::Play()
 {
-    for (ParticleSystem* system : GetNode().GetAllInChildren<ParticleSystem>())
-        system->Begin();
+    GetNode().ForEachInChildren<ParticleSystem>([](ParticleSystem& system) { system.Begin(); });
 }
 
 void ParticleSystem::Stop()
 {
-    for (ParticleSystem* system : GetNode().GetAllInChildren<ParticleSystem>())
-        system->emitting = false;
+    GetNode().ForEachInChildren<ParticleSystem>([](ParticleSystem& system) { system.emitting = false; });
 }
 
 void ParticleSystem::Clear()
 {
-    for (ParticleSystem* system : GetNode().GetAllInChildren<ParticleSystem>())
-        system->particles.clear();
+    GetNode().ForEachInChildren<ParticleSystem>([](ParticleSystem& system) { system.particles.clear(); });
 }
 
 void ParticleSystem::Begin()

@@ -126,13 +126,21 @@ public:
     }
 
     template <class T>
-    std::vector<T*> GetAllInChildren()
+    std::vector<T*> GetAllInChildren() const
     {
         std::vector<T*> all;
-        for (const Node* node : Subtree())
-            if (T* found = node->Get<T>())
-                all.push_back(found);
+        ForEachInChildren<T>([&](T& found) { all.push_back(&found); });
         return all;
+    }
+
+    /// Parents first, as `GetAllInChildren` lists them, without gathering them.
+    template <class T, class Visit>
+    void ForEachInChildren(Visit&& visit) const
+    {
+        if (T* found = Get<T>())
+            visit(*found);
+        for (const auto& child : children)
+            child->ForEachInChildren<T>(visit);
     }
 
     /// The node and its descendants, parents first.
