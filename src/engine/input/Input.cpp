@@ -90,12 +90,22 @@ Node* Input::NodeAt(Vec2 point)
         if (!dispatching || seenAt != Node::PointerTreeChanges()) {
             Camera::Instance().Look(seen, ELook::Pointer);
             seenAt = Node::PointerTreeChanges();
+            takersOf = nullptr;
         }
         shown = &seen;
     }
+    // A swipe is followed in several steps a frame, all over the same list, most of which never takes the pointer.
+    if (takersOf != shown || takersAt != Node::PointerTreeChanges()) {
+        takers.clear();
+        for (const SeenNode& at : *shown)
+            if (at.interactive && at.node->MayTakePointer())
+                takers.push_back(&at);
+        takersOf = shown;
+        takersAt = Node::PointerTreeChanges();
+    }
     const auto hit =
-        std::find_if(shown->rbegin(), shown->rend(), [point](const auto& at) { return TakesPointerAt(at, point); });
-    return hit == shown->rend() ? nullptr : hit->node;
+        std::find_if(takers.rbegin(), takers.rend(), [point](const auto* at) { return TakesPointerAt(*at, point); });
+    return hit == takers.rend() ? nullptr : (*hit)->node;
 }
 
 void Input::ReportMove(int pointer, Vec2 place)
@@ -143,6 +153,7 @@ void Input::Dispatch()
         return;
     dispatching = true;
     seenAt.reset();
+    takersOf = nullptr;
     // What lies under a pointer that is held still can change too.
     for (auto& [id, pointer] : pointers)
         if (pointer.state.pressed && due.empty())
