@@ -99,6 +99,27 @@ TEST_F(InterfaceTest, ThePointerSeesANodeThatShowedSinceThePicture)
     }
 }
 
+// What the pointer sets off early in a frame's input can cover, or uncover, what it reaches later in the same frame.
+TEST_F(InterfaceTest, ASwipeMeetsWhatItsPressHasShownInTheSameFrame)
+{
+    Node& root = Show(R"({"children": [{"Row": {"spacing": 200}, "children": [{"name": "A", "size": 100, "Probe": {}},
+        {"name": "B", "size": 100, "Probe": {}}]}, {"name": "Cover", "size": [100, 100], "blocks": true,
+        "active": false, "order": 1}]})");
+    root.At("Cover").SetPosition({150, 0});
+    Painter painter;
+    camera.Paint(painter);
+    const Subscription toggles = input.Pressed.Subscribe([&](Node*) {
+        Node& cover = root.At("Cover");
+        cover.SetActive(!cover.IsActive());
+    });
+    input.ReportPress(Finger, camera.WorldToScreen({-150, 0}));
+    input.ReportMove(Finger, camera.WorldToScreen({150, 0}));
+    input.ReportPress(Finger + 1, camera.WorldToScreen({150, 0}));
+    input.ReportMove(Finger + 1, camera.WorldToScreen({160, 0}));
+    input.Dispatch();
+    EXPECT_EQ(Probe::TakeDiary(), "A enter held, A down, A exit, B enter held");
+}
+
 // The counts by which the camera passes over a subtree follow every change of the tree and of what its nodes do.
 TEST_F(InterfaceTest, TheCameraPassesOverOnlySubtreesThatNeitherDrawNorTakeThePointer)
 {
