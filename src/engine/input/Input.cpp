@@ -95,13 +95,12 @@ Node* Input::NodeAt(Vec2 point)
         shown = &seen;
     }
     // A swipe is followed in several steps a frame, all over the same list, most of which never takes the pointer.
-    if (takersOf != shown || takersAt != Node::PointerTreeChanges()) {
+    if (takersOf != shown) {
         takers.clear();
         for (const SeenNode& at : *shown)
             if (at.interactive && at.node->MayTakePointer())
                 takers.push_back(&at);
         takersOf = shown;
-        takersAt = Node::PointerTreeChanges();
     }
     const auto hit =
         std::find_if(takers.rbegin(), takers.rend(), [point](const auto* at) { return TakesPointerAt(*at, point); });

@@ -84,10 +84,10 @@ private:
     /// While a frame's input is delivered, the list holds until the tree changes.
     bool dispatching = false;
     std::optional<std::uint64_t> seenAt;
-    /// Those of a list of seen nodes that may take the pointer, kept while the list and the tree stay as they are.
+    /// Those of a list of seen nodes that may take the pointer. Forgotten whenever that list may have changed: at each
+    /// dispatch, and each time `seen` is filled anew.
     std::vector<const SeenNode*> takers;
     const std::vector<SeenNode>* takersOf = nullptr;
-    std::uint64_t takersAt = 0;
     Vec2 lastPosition;
     bool mouseInUse = true;
 };
