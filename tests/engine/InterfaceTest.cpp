@@ -239,6 +239,7 @@ TEST_F(InterfaceTest, WhatAnOpaqueScreenCoversIsNotDrawn)
         painter.Quad({}, cover, {}, color);
         painter.End();
         EXPECT_EQ(painter.Batches().size(), kept);
+        EXPECT_EQ(painter.ScreenCovered(), kept == 1);
     }
 }
 

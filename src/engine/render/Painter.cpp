@@ -40,6 +40,7 @@ void Painter::Begin(const Rect& view, Vec2 screenSize)
     painted.clear();
     runs.clear();
     cover.reset();
+    screenCovered = false;
 }
 
 void Painter::End()
@@ -136,6 +137,7 @@ void Painter::Quad(const Brush& brush, const Rect& area, const Rect& uv, Color c
         painted.clear();
         runs.clear();
         cover.reset();
+        screenCovered = true;
     }
     Add(brush, bounds, {first, second, third, first, third, fourth});
 }

@@ -78,6 +78,8 @@ public:
 
     /// The largest part that a batch hides, which what is under it need not fill.
     const std::optional<Cover>& LargestCover() const { return cover; }
+    /// Whether an opaque screen hides everything that was painted before it.
+    bool ScreenCovered() const { return screenCovered; }
 
     const std::vector<Vertex>& Vertices() const { return vertices; }
     const std::vector<Batch>& Batches() const { return batches; }
@@ -114,6 +116,7 @@ private:
     std::vector<std::size_t> lastRuns;
     /// Its batch is the run's until the runs are joined.
     std::optional<Cover> cover;
+    bool screenCovered = false;
 };
 
 } // namespace vantor

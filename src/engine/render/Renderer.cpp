@@ -107,6 +107,7 @@ const Painter& Renderer::Paint(const Camera& camera)
     GlyphAtlas::Trim();
     camera.Paint(painter);
     GlyphAtlas::Finish();
+    Texture::SetScreenCovered(painter.ScreenCovered());
     Texture::SetPaintingLong(std::chrono::steady_clock::now() - start > LongPainting);
     return painter;
 }

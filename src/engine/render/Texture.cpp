@@ -10,6 +10,7 @@
 #include <SDL_render.h>
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <limits>
 #include <mutex>
@@ -55,6 +56,8 @@ struct Shelf {
     std::int64_t uploadFrame = 0;
     std::size_t bytesThisFrame = 0;
     int longFrames = 0;
+    /// When the opaque screen that hides the rest came, or never.
+    double coveredSince = -std::numeric_limits<double>::infinity();
 };
 
 // Never destroyed, because static sprites hold textures until the program has ended.
@@ -248,6 +251,14 @@ SDL_Texture* Texture::Acquire(TextureVariant variant)
     return nullptr;
 }
 
+void Texture::SetScreenCovered(bool covered)
+{
+    if (!covered)
+        shelf.coveredSince = -std::numeric_limits<double>::infinity();
+    else if (std::isinf(shelf.coveredSince))
+        shelf.coveredSince = Time::UnscaledElapsed;
+}
+
 void Texture::FinishLoading()
 {
     StartDecoding(std::numeric_limits<int>::max());
@@ -261,6 +272,12 @@ void Texture::ReleaseStale(std::size_t budget)
 {
     if (shelf.decoding > 0)
         UploadDecoded();
+    // The opaque screen is about to want pictures of its own, and what it hides cannot be seen.
+    if (shelf.bytesOnDevice > budget && !std::isinf(shelf.coveredSince))
+        for (Texture* texture : shelf.textures)
+            for (Copy& copy : texture->copies)
+                if (copy.onDevice && copy.lastUsed < shelf.coveredSince)
+                    copy.Release();
     while (shelf.bytesOnDevice > budget) {
         Copy* oldest = nullptr;
         for (Texture* texture : shelf.textures)

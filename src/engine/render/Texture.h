@@ -52,9 +52,13 @@ public:
     /// Says whether the frame has already been long in painting, with new glyphs or texts: then a picture that has a
     /// stand-in waits for a quieter one, a few frames at most.
     static void SetPaintingLong(bool paintingLong);
+    /// Says whether an opaque screen hides everything that was painted before it, so that pictures last drawn before
+    /// it came cannot be seen.
+    static void SetScreenCovered(bool covered);
     /// Waits for every decoding that has been asked for.
     static void FinishLoading();
-    /// Lets go of the textures drawn longest ago, until the rest fit in this many bytes.
+    /// Lets go of the textures drawn longest ago, until the rest fit in this many bytes. Those hidden under an opaque
+    /// screen go at once, all of them; the others once they have not been drawn for a while.
     static void ReleaseStale(std::size_t budget);
     /// Before the device goes, or after it has lost its textures.
     static void ReleaseAll();
