@@ -1,9 +1,9 @@
 #include "ui/UIBasicActions.h"
-#include "map/MapModel.h"
 
 #include "core/definition/IConfig.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/AwaitPictures.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Scene.h"
 #include "map/MapModel.h"
@@ -42,13 +42,14 @@ bool ArePopupsCovered()
     return ui.IsTransitionPlaying() || ui.IsActiveFullscreenAnimation.Value() || ui.OpenBoxScenePresenter.Value();
 }
 
+/// A popup that waits longer for its pictures opens without the rest of them.
+constexpr float LongestWaitForPictures = 0.3f;
+
 /// Tells whether the copy opened. One that refuses, or is faulty, does not stay in the scene.
-bool OpenCopy(const Prefab& prefab, Node& parent, const std::function<void(BasePopupPresenter&)>& steps)
+bool OpenCopy(const Ref<Node>& copy, const std::function<void(BasePopupPresenter&)>& steps)
 {
-    Ref<Node> copy;
     bool opened = false;
     LogExceptions([&] {
-        copy = prefab.InstantiateInactive(parent);
         auto& popup = copy->Require<BasePopupPresenter>();
         steps(popup);
         opened = copy->IsActive() || popup.IsActive;
@@ -56,6 +57,15 @@ bool OpenCopy(const Prefab& prefab, Node& parent, const std::function<void(BaseP
     if (copy && !opened)
         copy->Destroy();
     return opened;
+}
+
+/// Its first frames would otherwise show a popup's buttons and texts without its pages.
+Routine OpenWithItsPictures(Ref<Node> copy, std::function<void(BasePopupPresenter&)> steps,
+                            std::function<void()> onFailure)
+{
+    co_await AwaitPictures(copy, LongestWaitForPictures);
+    if (!(copy && OpenCopy(copy, steps)) && onFailure)
+        onFailure();
 }
 
 } // namespace
@@ -128,7 +138,9 @@ void UIBasicActions::ReleaseNext()
         return TakeFirst(animationsQueue).action();
 
     const bool passesOverPopups = std::exchange(shopLoadSoftlock, false);
-    if (UIManager::Instance().IsActiveAnyPopup.Value() && !passesOverPopups)
+    // One that waits for its pictures is as good as open.
+    std::erase_if(popupsOnTheirWay, [](const RoutineHandle& opening) { return !opening.IsRunning(); });
+    if ((UIManager::Instance().IsActiveAnyPopup.Value() || !popupsOnTheirWay.empty()) && !passesOverPopups)
         return;
     if (!popupsQueue.empty())
         TakeFirst(popupsQueue)();
@@ -164,7 +176,12 @@ void UIBasicActions::AddDeltaImagePopupToQueue(std::shared_ptr<IImageMessage> me
 void UIBasicActions::LoadPopup(EPopupsType type, PopupSteps steps, Callback onFailure)
 {
     const auto onLoaded = [this, steps = std::move(steps), onFailure = std::move(onFailure)](const Prefab& prefab) {
-        if (!(prefab && OpenCopy(prefab, ParentForPopups(), steps)) && onFailure)
+        Ref<Node> copy;
+        if (prefab)
+            LogExceptions([&] { copy = prefab.InstantiateInactive(ParentForPopups()); });
+        if (copy)
+            popupsOnTheirWay.push_back(StartRoutine(OpenWithItsPictures(copy, steps, onFailure)));
+        else if (onFailure)
             onFailure();
     };
     ResourcesManager::Instance().LoadPopup(type, Guard(onLoaded));

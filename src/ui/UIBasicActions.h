@@ -188,6 +188,7 @@ private:
     Ref<StatisticPopup> Statistic;
 
     std::deque<Callback> popupsQueue;
+    std::vector<RoutineHandle> popupsOnTheirWay;
     std::deque<BuildingAnimation> animationsQueue;
     std::deque<std::shared_ptr<IImageMessage>> deltaPopupsQueue;
     bool shopLoadSoftlock = false;

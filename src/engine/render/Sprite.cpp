@@ -99,6 +99,11 @@ void Sprite::Prefetch() const
         data->texture->Prefetch();
 }
 
+bool Sprite::IsLoading() const
+{
+    return data && data->texture->IsLoading();
+}
+
 void Codec<Sprite>::Read(const Json& json, Sprite& sprite, JsonRules)
 {
     const auto name = FromJson<std::string>(json);

@@ -52,6 +52,8 @@ public:
     const Bitmap& Pixels() const;
     /// Starts loading, so that the picture is there when it is first shown.
     void Prefetch() const;
+    /// Whether the picture has been asked for and cannot be drawn yet.
+    bool IsLoading() const;
 
 private:
     friend class SpriteCatalogue;

@@ -164,6 +164,11 @@ void Texture::Prefetch()
         Request({});
 }
 
+bool Texture::IsLoading() const
+{
+    return std::ranges::any_of(copies, &Copy::requested) && std::ranges::none_of(copies, &Copy::onDevice);
+}
+
 void Texture::Request(TextureVariant variant)
 {
     if (!Renderer::FindInstance() || std::exchange(copies[variant.Index()].requested, true))

@@ -46,6 +46,8 @@ public:
     static void SetDetail(float detail);
 
     void Prefetch();
+    /// Whether a copy has been asked for while none is on the device yet.
+    bool IsLoading() const;
     /// The device's copy; while that is on its way, another that can stand in for it, or null.
     SDL_Texture* Acquire(TextureVariant variant);
 
