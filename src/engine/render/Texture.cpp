@@ -26,8 +26,9 @@ constexpr double StaleUnderPressureSeconds = 0.2;
 /// A frame starts no upload once it has sent this much.
 constexpr std::size_t UploadBytesPerFrame = 1 << 20;
 /// Pictures decoded ahead of their upload, which takes a frame each: a screen asks for a dozen at once, and holding
-/// them all decoded would cost as much memory as the screen itself.
-constexpr int DecodedAhead = 3;
+/// them all decoded would cost as much memory as the screen itself. More decoders at once would also take the cores
+/// from a renderer that draws on the processor, and so lengthen the frames; waiting for every picture uses them all.
+constexpr int DecodedAhead = 1;
 /// Long frames in a row in which pictures with a stand-in wait, so that a busy machine still gets them.
 constexpr int HeldBackFrames = 3;
 
