@@ -10,10 +10,10 @@
 #include <SDL_render.h>
 
 #include <algorithm>
-#include <cmath>
 #include <deque>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 namespace vantor {
@@ -57,8 +57,8 @@ struct Shelf {
     std::int64_t uploadFrame = 0;
     std::size_t bytesThisFrame = 0;
     int longFrames = 0;
-    /// When the opaque screen that hides the rest came, or never.
-    double coveredSince = -std::numeric_limits<double>::infinity();
+    /// When the opaque screen that hides the rest came, while there is one.
+    std::optional<double> coveredSince;
 };
 
 // Never destroyed, because static sprites hold textures until the program has ended.
@@ -260,8 +260,8 @@ SDL_Texture* Texture::Acquire(TextureVariant variant)
 void Texture::SetScreenCovered(bool covered)
 {
     if (!covered)
-        shelf.coveredSince = -std::numeric_limits<double>::infinity();
-    else if (std::isinf(shelf.coveredSince))
+        shelf.coveredSince.reset();
+    else if (!shelf.coveredSince)
         shelf.coveredSince = Time::UnscaledElapsed;
 }
 
@@ -279,10 +279,10 @@ void Texture::ReleaseStale(std::size_t budget)
     if (shelf.decoding > 0)
         UploadDecoded();
     // The opaque screen is about to want pictures of its own, and what it hides cannot be seen.
-    if (shelf.bytesOnDevice > budget && !std::isinf(shelf.coveredSince))
+    if (shelf.coveredSince && shelf.bytesOnDevice > budget)
         for (Texture* texture : shelf.textures)
             for (Copy& copy : texture->copies)
-                if (copy.onDevice && copy.lastUsed < shelf.coveredSince)
+                if (copy.onDevice && copy.lastUsed < *shelf.coveredSince)
                     copy.Release();
     while (shelf.bytesOnDevice > budget) {
         Copy* oldest = nullptr;
