@@ -254,7 +254,8 @@ void VipPopupPresenter::RetireVip()
     if (!vip)
         return;
     if (BigNumberModel refund; !Vips().CanRetireVip(*vip))
-        return UIBasicActions::Instance().ShowNeedMoreHCPopup(Vips().GetRetireVipCost(*vip, refund));
+        return UIBasicActions::Instance().ShowNeedMoreHCPopup(Vips().GetRetireVipCost(*vip, refund) -
+                                                              CurrentModel().HardCurrency.Value());
     HideRetirePopup();
     Vips().RetireVip(*vip);
     vipsList->UpdateList(Vips().VipsList());
