@@ -66,11 +66,10 @@ VIPLevel Extrapolate(const VIPLevel& lastKnown, int level)
     VIPLevel row = lastKnown;
     const BigNumberModel step = Amount(lastKnown.Cost);
     BigNumberModel cost = step;
-    for (int reached = lastKnown.Level; reached < level; ++reached) {
+    for (int reached = lastKnown.Level; reached < level; ++reached)
         cost += lastKnown.CostIsMultiplierBeforeLevelCost ? cost * step : step;
-        for (BonusData& bonus : row.Bonuses)
-            bonus.Value = (ShortensProduction(bonus) ? 0 : bonus.Value) + bonus.PerLevelValueIncrease;
-    }
+    for (BonusData& bonus : row.Bonuses)
+        bonus = Grown(bonus, level - lastKnown.Level);
     row.Level = level;
     row.Cost = cost.ToString();
     return row;

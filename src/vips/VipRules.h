@@ -17,7 +17,7 @@ BigNumberModel UnlockCost(std::span<const UnlockVIPCost> prices, int vipCount);
 /// In gems: that of the last row that the capacity has reached. Below them all, it is logged and takes the lowest.
 int CapacityCost(std::span<const VIPIncreaseMaxCapacityCost> prices, int capacity);
 
-/// Carries a row on to a higher level. Its production-time bonuses then hold one level's increase, not their total.
+/// Carries a row on to a higher level, each bonus growing by its increase for every level past the row.
 VIPLevel Extrapolate(const VIPLevel& lastKnown, int level);
 /// A row of the table, or the last one carried on.
 VIPLevel LevelOf(const RawVIPData& definition, int level);

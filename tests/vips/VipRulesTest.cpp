@@ -40,7 +40,7 @@ TEST_F(VipRulesTest, BonusesGrowPastTheTableAndALateTimeBonusIsLeftOut)
     ASSERT_EQ(bonuses.size(), 3u);
     EXPECT_FLOAT_EQ(bonuses[0].Value, 0.2f);
     EXPECT_FLOAT_EQ(bonuses[2].Value, 3);
-    EXPECT_FLOAT_EQ(VipRules::LevelOf(definition, 4).Bonuses[0].Value, 0.05f);
+    EXPECT_FLOAT_EQ(VipRules::LevelOf(definition, 4).Bonuses[0].Value, 0.2f) << "the screens show what acts";
 }
 
 TEST_F(VipRulesTest, AMissingPriceRowTakesTheNearest)
