@@ -145,17 +145,18 @@ TEST_F(TutorialTest, TheBarIsFedUpToTheChangeThatCompletesIt)
     EXPECT_EQ(fill.Value(), 1);
 }
 
-TEST_F(TutorialTest, TheCaseCountsOnlyWhenNoOtherCanBeHad)
+// However rich the player, the step ends when no first case is left to open.
+TEST_F(TutorialTest, TheCaseCountsOnceNoOtherIsHeldWhateverTheCash)
 {
     IModel& model = CurrentModel();
+    model.SoftCurrency.Set({9, 6});
     const TutorialRequirements& opened = Require(OpenCase);
     model.WasOpenFirstCase.Set(true);
     EXPECT_FALSE(opened.Done.Value());
-    model.SoftCurrency.Set({100001, 0});
     model.VanityCaseLv1Amount.Set(0);
-    EXPECT_FALSE(opened.Done.Value());
-    model.SoftCurrency.Set({100000, 0});
     EXPECT_TRUE(opened.Done.Value());
+    model.VanityCaseLv1Amount.Set(1);
+    EXPECT_FALSE(opened.Done.Value());
 }
 
 TEST_F(TutorialTest, FaultyParametersAreLoggedAndChangeNothing)

@@ -9,7 +9,6 @@
 #include "map/MapModel.h"
 #include "map/plots/PlotRules.h"
 #include "model/ModelManager.h"
-#include "shop/catalogue/Shop.h"
 #include "tutorial/highlights/KillPreviousArrow.h"
 #include "tutorial/requirements/TutorialRequirements.h"
 #include "ui/UIManager.h"
@@ -183,7 +182,8 @@ class UnlockVipRequirement final : public FlagRequirement {
     int unlockedVipsCount = 0;
 };
 
-/// The player has opened every first case that they hold or can pay for.
+/// The player has opened the first case and holds no other. What they could buy with their cash does not count: a
+/// player who comes back rich would wait for good, with nothing to say why.
 class OpenVanityCaseRequirement final : public TutorialRequirements {
     static constexpr float BarDelay = 0.5f;
 
@@ -192,16 +192,13 @@ class OpenVanityCaseRequirement final : public TutorialRequirements {
         const IModel& model = CurrentModel();
         const auto ask = [this] { Done.Set(PassStep()); };
         binds.Watch(model.WasOpenFirstCase, ask);
-        binds.Watch(model.VanityCaseLv1PriceCounter, ask);
         binds.Watch(model.VanityCaseLv1Amount, ask);
-        binds.Watch(model.SoftCurrency, ask);
     }
 
     static bool PassStep()
     {
         const IModel& model = CurrentModel();
-        if (model.VanityCaseLv1Amount.Value() > 0 || !model.WasOpenFirstCase.Value() ||
-            model.SoftCurrency.Value() > Shop().CalculatePriceForVanityCaseLvl1())
+        if (model.VanityCaseLv1Amount.Value() > 0 || !model.WasOpenFirstCase.Value())
             return false;
         KillPreviousArrow::Please();
         return true;
