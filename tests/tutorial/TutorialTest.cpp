@@ -269,6 +269,7 @@ TEST_F(TutorialTest, AStoryFormsThePlayersKeysAfreshEachTimeItIsTold)
     }
 }
 
+// One that was up comes back as an arrow; one asked for while the node was away comes as it was asked.
 TEST_F(TutorialTest, AHighlightComesBackWithItsNodeUnlessItWasStopped)
 {
     TutorialComponent& tag = *Manager().FindComponent("Plot0_swipe");
@@ -285,6 +286,8 @@ TEST_F(TutorialTest, AHighlightComesBackWithItsNodeUnlessItWasStopped)
     EXPECT_TRUE(Shows("TutorialArrow") && !Shows("TutorialCircle"));
     blink([&] { tag.AnimateObject(false); });
     EXPECT_FALSE(Shows("TutorialArrow"));
+    blink([&] { tag.AnimateFinger(true); });
+    EXPECT_TRUE(Shows("TutorialFinger") && !Shows("TutorialArrow"));
 }
 
 } // namespace

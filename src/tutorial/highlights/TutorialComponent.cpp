@@ -57,7 +57,14 @@ void TutorialComponent::RegisterToManager()
 void TutorialComponent::OnEnable()
 {
     if (enableAnimation)
-        AnimateArrow(true);
+        Animate(animationType, true);
+}
+
+void TutorialComponent::OnDisable()
+{
+    if (isAnimating)
+        animationType = ETutorialAnimationType::Arrow;
+    RemoveWidget();
 }
 
 void TutorialComponent::LateUpdate()
@@ -79,6 +86,7 @@ void TutorialComponent::Animate(ETutorialAnimationType type, bool animate)
 {
     RemoveWidget();
     enableAnimation = animate;
+    animationType = type;
     if (!animate || !IsActiveAndEnabled())
         return;
     TutorialManager& manager = TutorialManager::Instance();

@@ -30,7 +30,8 @@ public:
     void AnimateObject(bool animate) { Animate(ETutorialAnimationType::Circle, animate); }
     void AnimateArrow(bool animate) { Animate(ETutorialAnimationType::Arrow, animate); }
     void AnimateFinger(bool animate) { Animate(ETutorialAnimationType::Finger, animate); }
-    /// A highlight waits while its node is inactive, and then comes as an arrow.
+    /// A highlight asked for while its node is inactive waits for it, and then comes as asked. One that was up when the
+    /// node went comes back as an arrow.
     void Animate(ETutorialAnimationType type, bool animate);
 
     void Expose(Bindings& bindings) override;
@@ -39,16 +40,17 @@ private:
     void OnLoad() override;
     void OnEnable() override;
     void LateUpdate() override;
-    void OnDisable() override { RemoveWidget(); }
+    void OnDisable() override;
 
     static TutorialComponent& On(Node& node);
     void RegisterAs(std::string id);
     void RegisterToManager();
     void RemoveWidget();
 
-    /// A widget is up, and a step wants one.
+    /// A widget is up, and a step wants one, of that kind.
     bool isAnimating = false;
     bool enableAnimation = false;
+    ETutorialAnimationType animationType = ETutorialAnimationType::Arrow;
 };
 
 } // namespace vantor
