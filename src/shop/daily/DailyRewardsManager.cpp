@@ -47,10 +47,13 @@ void DailyRewardsManager::Recalculate()
     const int stored = std::max(model.dailiesTaken.Value(), 0);
     const int taken = stored >= DaysInACalendar || now > missed ? 0 : stored;
     const bool claimable = taken == 0 ? now >= unlock : now > unlock && now < missed;
+    const bool changed = taken != CalculatedTaken.Value() || taken + claimable != CalculatedUnlocked.Value();
     CalculateNextUnlock.Set(unlock);
     CalculatedTaken.Set(taken);
     CalculatedUnlocked.Set(taken + claimable);
     DoShowDailyIndicator.Set(claimable);
+    if (changed)
+        DaysChanged.Raise();
 }
 
 void DailyRewardsManager::StoreClaim(int taken)

@@ -2,6 +2,7 @@
 
 #include "core/definition/records/DailyRewardRecords.h"
 #include "core/startup/ManagerBase.h"
+#include "engine/reactive/Event.h"
 #include "shop/loot/FixedReward.h"
 
 namespace vantor {
@@ -19,6 +20,8 @@ public:
     Property<int> CalculatedUnlocked;
     Property<DateTime> CalculateNextUnlock;
     Property<bool> DoShowDailyIndicator;
+    /// Raised when the days taken or unlocked change, once all the values above agree on the new calendar.
+    Event<> DaysChanged;
 
     void Init(bool retry) override;
 

@@ -1,7 +1,6 @@
 #include "shop/daily/SingleDailyRewardPresenter.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/reactive/Stream.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Bindings.h"
 #include "engine/text/Text.h"
@@ -32,8 +31,8 @@ void SingleDailyRewardPresenter::Bind(int day, bool forFastForward)
     if (forFastForward)
         return;
 
-    // The indicator is the last of the calendar's values to change, so by then they all agree.
-    Watch(Changes(calendar.DoShowDailyIndicator), [this] { OnStatus(RewardStatus()); });
+    // A missed day takes the calendar back to its first day while one stays claimable.
+    Watch(calendar.DaysChanged, [this] { OnStatus(RewardStatus()); });
     Watch(GetNode().Require<Button>().Clicked, [this] {
         if (RewardStatus() == AvailableToTake)
             ClaimRequested.Raise();
