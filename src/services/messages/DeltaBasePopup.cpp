@@ -45,17 +45,25 @@ void DeltaBasePopup::AddClosingAction(std::string actionName, std::function<void
     });
 }
 
+std::function<void()> DeltaBasePopup::Purchase(const Json& parameters)
+{
+    const std::string item = ParameterText(parameters["item"]);
+    if (const auto pack = ParseEnum<EShopItemType>(item); pack && ShopItem{{.itemType = *pack}}.IsGemPack())
+        return [pack = *pack] { Shop().CollectGemPack(pack); };
+    if (const auto offer = ParseEnum<ESpecialOfferMainType>(item))
+        return [offer = *offer] { SpecialOffersManager::Instance().ClaimSpecialOffer(offer); };
+    if (item == "FastForward")
+        return [] { FastForwardClaimDailyRewardsCommand().Execute(); };
+    return nullptr;
+}
+
 void DeltaBasePopup::StartTransaction()
 {
-    const std::string item = ParameterText(imageMessage->parameters["item"]);
-    if (const auto pack = ParseEnum<EShopItemType>(item); pack && ShopItem{{.itemType = *pack}}.IsGemPack())
-        Shop().CollectGemPack(*pack);
-    else if (const auto offer = ParseEnum<ESpecialOfferMainType>(item))
-        SpecialOffersManager::Instance().ClaimSpecialOffer(*offer);
-    else if (item == "FastForward")
-        FastForwardClaimDailyRewardsCommand().Execute();
-    else
-        throw std::runtime_error("An image message names the unknown item " + item);
+    const auto purchase = Purchase(imageMessage->parameters);
+    if (!purchase)
+        throw std::runtime_error("An image message names the unknown item " +
+                                 ParameterText(imageMessage->parameters["item"]));
+    purchase();
 }
 
 void DeltaBasePopup::ClaimFreeItems() const

@@ -24,7 +24,10 @@ protected:
     /// The same for an action that takes the message's place on the screen.
     void AddClosingAction(std::string actionName, std::function<void()> action);
 
-    /// Grants the parameter "item": a gem pack, an offer's main reward, or "FastForward". Nothing is charged.
+    /// What buying the parameter "item" grants: a gem pack, an offer's main reward, or "FastForward". Nothing is
+    /// charged, and another item can't be bought.
+    static std::function<void()> Purchase(const Json& parameters);
+    /// Grants the item of the latest message.
     virtual void StartTransaction();
     void ClaimFreeItems() const;
 

@@ -1,6 +1,7 @@
 #include "shop/offers/TimedOfferDeltaPopup.h"
 
 #include "core/time/TimeManager.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Bindings.h"
 #include "model/ModelManager.h"
@@ -38,6 +39,9 @@ void TimedOfferDeltaPopup::OnRecievedResources(const ImageMessage& message)
     const auto parsed = TimedOfferParameters::Parse(message.parameters);
     if (offerActive || !parsed || parsed->offerEndDate <= TimeManager::GetNow())
         return;
+    // A Buy button that can't buy would stay until the end date.
+    if (!Purchase(message.parameters))
+        return Log::Warning("A timed offer names the unknown item {}", ParameterText(message.parameters["item"]));
     DeltaBasePopup::OnRecievedResources(message);
     parameters = *parsed;
     AddAction("buy", [this] { StartTransaction(); });
