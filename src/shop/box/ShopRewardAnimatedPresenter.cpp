@@ -32,6 +32,7 @@ const std::map<ELootTableItemType, Look> CommonLooks{
 };
 
 constexpr Color PaleGold = Color::Hex(0xfee47c);
+constexpr Color Umber = Color::Hex(0x695028);
 constexpr float PresentingScale = 1.3f;
 
 Routine Tick(int times)
@@ -106,7 +107,8 @@ void ShopRewardAnimatedPresenter::BindBlueprints(IShortModel& before, IShortMode
     parentBuilding->SetActive(true);
     backgrounds->At(legendary ? "bgBlack" : rarity == EBuildingQuality::Rare ? "bgGold" : "bgSilver").SetActive(true);
     buildingLevelLabel->color = rarity == EBuildingQuality::Common ? Palette::White : PaleGold;
-    buildingNameLabel->color = legendary ? PaleGold : Palette::White;
+    if (rarity != EBuildingQuality::Common)
+        buildingNameLabel->color = legendary ? PaleGold : Umber;
     buildingNameLabel->Set(GetTextFromLockit(config.GetLockitNameForBuilding(templateID)));
     buildingLevelLabel->Set(std::to_string(from.level));
     addedBlueprintsLabel->Set("+" + reward->AmountAsString());
