@@ -19,7 +19,8 @@ VANTOR_COMPONENT(ShortModelPresenter);
 
 void ShortModelPresenter::Expose(Bindings& bindings)
 {
-    EXPOSE_FIELDS(softCurrencyLabel, hardCurrencyLabel, clientsLabel, experienceLabel, clientsFill, clientsBarCurve);
+    EXPOSE_FIELDS(softCurrencyLabel, hardCurrencyLabel, clientsLabel, clintsLabelSecond, experienceLabel, clientsFill,
+                  clientsBarCurve, indicator);
 }
 
 void ShortModelPresenter::BindModel(const IShortModel& model)
@@ -37,10 +38,18 @@ void ShortModelPresenter::BindModel(const IShortModel& model)
 
 void ShortModelPresenter::ShowFame(const BigNumberModel& fame)
 {
-    clientsLabel->Set(fame.ToString() + "/" + FameReq.ToString());
+    const std::string text = fame.ToString() + "/" + FameReq.ToString();
+    clientsLabel->Set(text);
+    clintsLabelSecond->Set(text);
     StopAllRoutines();
-    StartRoutine(Tween::PerformFunction([this](float fill) { clientsFill->fillAmount = fill; },
-                                        FillFor(std::exchange(shownFame, fame)), FillFor(fame), 0.5f));
+    StartRoutine(Tween::PerformFunction([this](float fill) { ShowFill(fill); }, FillFor(std::exchange(shownFame, fame)),
+                                        FillFor(fame), 0.5f));
+}
+
+void ShortModelPresenter::ShowFill(float fill)
+{
+    clientsFill->fillAmount = fill;
+    indicator->SetActive(fill >= 1);
 }
 
 float ShortModelPresenter::FillFor(const BigNumberModel& fame) const

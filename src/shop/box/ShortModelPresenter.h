@@ -19,13 +19,16 @@ public:
 private:
     void ShowFame(const BigNumberModel& fame);
     float FillFor(const BigNumberModel& fame) const;
+    void ShowFill(float fill);
 
     Ref<Text> softCurrencyLabel;
     Ref<Text> hardCurrencyLabel;
-    Ref<Text> clientsLabel;
+    /// The second says the same on the look of a full bar, as the HUD does.
+    Ref<Text> clientsLabel, clintsLabelSecond;
     Ref<Text> experienceLabel;
     Ref<Image> clientsFill;
     Curve clientsBarCurve;
+    Ref<Node> indicator;
 
     /// The fame that the next city takes.
     BigNumberModel FameReq;
