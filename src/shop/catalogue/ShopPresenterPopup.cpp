@@ -54,6 +54,8 @@ private:
     Ref<Node> animator_Ribbon;
     Ref<Text> animator_ribbon_text;
     Ref<Node> centralImage_Boost, centralImage_Timer;
+    Ref<Node> circLeft, circCenter, circRight;
+    Ref<Node> buildingShow_center;
 
     RoutineHandle shaping;
 
@@ -67,7 +69,8 @@ void ShopPresenterPopup::Expose(Bindings& bindings)
 {
     BasePopupPresenter::Expose(bindings);
     EXPOSE_FIELDS(PopupTile, tabs, scrollRect, containerParent, bigCard, smallCard, smallCardsRow, narrowBlockWidth,
-                  animator_Ribbon, animator_ribbon_text, centralImage_Boost, centralImage_Timer);
+                  animator_Ribbon, animator_ribbon_text, centralImage_Boost, centralImage_Timer, circLeft, circCenter,
+                  circRight, buildingShow_center);
     EXPOSE_METHODS(ShowTab, ClickedCloseRibbon);
 }
 
@@ -157,6 +160,10 @@ void ShopPresenterPopup::MakeCards()
 void ShopPresenterPopup::ShowRibbon(const std::string& text, bool boost) const
 {
     animator_ribbon_text->Set(text);
+    circLeft->SetActive(false);
+    circCenter->SetActive(true);
+    circRight->SetActive(false);
+    buildingShow_center->SetActive(false);
     centralImage_Boost->SetActive(boost);
     centralImage_Timer->SetActive(!boost);
     animator_Ribbon->SetActive(true);
