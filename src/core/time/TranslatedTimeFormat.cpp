@@ -6,10 +6,11 @@ namespace vantor::TranslatedTimeFormat {
 
 std::string HM(TimeSpan ts, bool showHourIfZero)
 {
+    const std::int64_t hours = ts.Ticks / TimeSpan::TicksPerHour;
     std::string minutes = fmt::format("{:02}{} ", ts.Minutes(), GetTextOrReturnKeyFromLockit(MINUTES));
-    if (ts.Hours() <= 0 && !showHourIfZero)
+    if (hours <= 0 && !showHourIfZero)
         return minutes;
-    return fmt::format("{}{} {}", ts.Hours(), GetTextOrReturnKeyFromLockit(HOURS), minutes);
+    return fmt::format("{}{} {}", hours, GetTextOrReturnKeyFromLockit(HOURS), minutes);
 }
 
 std::string HMS(TimeSpan ts, bool showHourIfZero)

@@ -2,7 +2,7 @@
 
 #include "engine/base/DateTime.h"
 
-/// Durations with units in the player's language. Whole days are left out.
+/// Durations with units in the player's language. Whole days count as hours: a day and a half is "36h 00m".
 namespace vantor::TranslatedTimeFormat {
 
 inline constexpr std::string_view HOURS = "GEN_HOURS_SHORT";
