@@ -35,6 +35,17 @@ TEST(BigNumberTest, ParsesInSixtyFourBitsAndRefusesNonsense)
         EXPECT_THROW(Number::Create(text), JsonError) << text;
 }
 
+TEST(BigNumberTest, ADamagedSavedAmountOfNothingLoadsAsZero)
+{
+    EXPECT_EQ(Number::Create("123;4"), Number(123, 4));
+    for (const char* text : {"0;4", "-5;3", "-1;0"}) {
+        const Number loaded = Number::Create(text);
+        EXPECT_EQ(loaded.Serialize(), "0;0") << text;
+        EXPECT_LT(loaded, Number(1, 0)) << text;
+        EXPECT_EQ((loaded + Number(7, 0)).Serialize(), "7;0") << text;
+    }
+}
+
 TEST(BigNumberTest, ArithmeticTruncatesAndNeverLeavesAnExponentOnZero)
 {
     const Number full(123'456'789'012'345'678, 20);

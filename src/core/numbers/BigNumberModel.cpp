@@ -139,7 +139,8 @@ Number BigNumberModel::Create(std::string_view value)
     const auto exponent = parts.size() > 1 ? ParseLong(parts[1]) : std::nullopt;
     if (!mantissa || !exponent || *exponent > LargestExponent || *exponent < -LargestExponent)
         throw JsonError(fmt::format("\"{}\" is not a saved amount", value));
-    return {*mantissa, *exponent};
+    // A damaged amount of nothing would keep its exponent, and so rank above real amounts.
+    return Clamped({*mantissa, *exponent});
 }
 
 Number BigNumberModel::operator+(const Number& other) const

@@ -22,7 +22,7 @@ public:
     constexpr BigNumberModel(std::int64_t value, std::int64_t offset) : actualValue(value), zeroCounter(offset) {}
     /// Reads display text, such as "12,3 K". Throws "Wrong value to parse.".
     explicit BigNumberModel(std::string_view number);
-    /// Reads save text, such as "123;4". Throws when it is malformed.
+    /// Reads save text, such as "123;4"; a mantissa of 0 or less reads as 0. Throws when it is malformed.
     static BigNumberModel Create(std::string_view value);
 
     static const BigNumberModel Zero;
