@@ -18,15 +18,25 @@ using ControlsTest = InterfaceTest;
 TEST_F(ControlsTest, AHoldRepeatsEverFaster)
 {
     auto& area = Build(R"({"TappableComponent": {}})").Require<TappableComponent>();
-    std::vector<std::int64_t> frames;
-    const Subscription watch =
-        area.PinnedEvent.Subscribe([&, start = Time::Frame] { frames.push_back(Time::Frame - start); });
+    // The pointer is reported at the start of a frame, before its updates, so the press falls in frame 0.
+    int frame = 0;
+    std::vector<int> frames;
+    const Subscription watch = area.PinnedEvent.Subscribe([&] { frames.push_back(frame); });
     const PointerEvent finger{.isMouse = false, .pressed = true};
-    area.OnPointerEnter(finger);
-    area.OnPointerDown(finger);
-    Step(80);
+    const auto hold = [&](int length) {
+        frames.clear();
+        frame = 0;
+        area.OnPointerEnter(finger);
+        area.OnPointerDown(finger);
+        for (; frame < length; ++frame)
+            Step();
+        area.OnPointerUp(finger);
+    };
+    hold(80);
     // 0.4, 0.33, 0.22, 0.11 and 0.05 seconds, each rounded up to whole frames.
     EXPECT_THAT(frames, testing::ElementsAre(0, 26, 48, 63, 71, 75, 79));
+    hold(30);
+    EXPECT_THAT(frames, testing::ElementsAre(0, 26));
 }
 
 TEST_F(ControlsTest, AHoldEndsForGood)

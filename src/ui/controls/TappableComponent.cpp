@@ -7,6 +7,7 @@
 #include "map/MapModel.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vantor {
 namespace {
@@ -29,13 +30,13 @@ void TappableComponent::OnCreate()
 void TappableComponent::OnPointerDown(const PointerEvent& event)
 {
     if (event.isMouse)
-        Emit();
+        Press();
 }
 
 void TappableComponent::OnPointerEnter(const PointerEvent& event)
 {
     if (event.pressed || !event.isMouse)
-        Emit();
+        Press();
 }
 
 void TappableComponent::Update()
@@ -43,11 +44,17 @@ void TappableComponent::Update()
     // A pointer that slid in was pressed elsewhere, and its release is reported there.
     if (const Input* input = Input::FindInstance(); input && input->HeldCount() == 0)
         Stop();
-    if (!ShouldEmitEvent)
+    if (!ShouldEmitEvent || std::exchange(pressedThisFrame, false))
         return;
     TimeSinceLastEventEmitedWhenEmiting += Time::Delta;
     if (TimeSinceLastEventEmitedWhenEmiting >= emitDelays[EmitDelayIndex])
         Emit();
+}
+
+void TappableComponent::Press()
+{
+    Emit();
+    pressedThisFrame = true;
 }
 
 void TappableComponent::Emit()
@@ -62,6 +69,7 @@ void TappableComponent::Stop()
 {
     ShouldEmitEvent = false;
     EmitDelayIndex = 0;
+    pressedThisFrame = false;
 }
 
 } // namespace vantor

@@ -23,12 +23,15 @@ private:
     void OnDisable() override { Stop(); }
     void Update() override;
 
+    void Press();
     void Emit();
     void Stop();
 
     bool ShouldEmitEvent = false;
     float TimeSinceLastEventEmitedWhenEmiting = 0;
     int EmitDelayIndex = 0;
+    /// The pointer is reported before the frame's updates, and that frame's time went by before the press.
+    bool pressedThisFrame = false;
 };
 
 } // namespace vantor
