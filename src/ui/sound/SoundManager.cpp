@@ -51,10 +51,11 @@ void SoundManager::Init(bool)
     });
 }
 
-// The map's music does not loop: it starts again, and takes its ambiences with it.
+// The map's music does not loop: it starts again, and takes its ambiences with it. Without a clip it never plays, and
+// the ambiences play on.
 void SoundManager::Update()
 {
-    if (!efxSources.empty() && !isPartyTime && !musicSource->IsPlaying())
+    if (!efxSources.empty() && !isPartyTime && !musicSource->IsPlaying() && backgroundSounds->GetMusic())
         PlayBackgroundMusic(false);
 }
 
