@@ -142,21 +142,41 @@ void UIBasicActions::ReleaseNext()
     std::erase_if(popupsOnTheirWay, [](const RoutineHandle& opening) { return !opening.IsRunning(); });
     if ((UIManager::Instance().IsActiveAnyPopup.Value() || !popupsOnTheirWay.empty()) && !passesOverPopups)
         return;
-    if (!popupsQueue.empty())
-        TakeFirst(popupsQueue)();
-    else if (!deltaPopupsQueue.empty() && deltaPopupsQueue.front()->IsReady())
+    if (!popupsQueue.empty()) {
+        QueuedRequest next = TakeFirst(popupsQueue);
+        releasing = std::move(next.what);
+        next.run();
+        releasing.reset();
+    } else if (!deltaPopupsQueue.empty() && deltaPopupsQueue.front()->IsReady())
         TakeFirst(deltaPopupsQueue)->Show();
 }
 
-void UIBasicActions::Enqueue(Callback request)
+bool UIBasicActions::IsUnderWay(const QueuedRequest& request)
 {
-    popupsQueue.push_back(std::move(request));
+    std::erase_if(shown, [](const auto& copy) { return !copy.second || copy.second->IsBeingDestroyed(); });
+    const auto same = [&](const PopupRequest& other) { return other == request.what; };
+    // One that acts on its open popup is made again only while that popup is still on its way.
+    const auto sameOnItsWay = [&](const auto& copy) {
+        return same(copy.first) && !(request.overPopups && copy.second->IsActive());
+    };
+    return std::ranges::any_of(popupsQueue, same, &QueuedRequest::what) || std::ranges::any_of(loading, same) ||
+           std::ranges::any_of(shown, sameOnItsWay);
 }
 
-void UIBasicActions::EnqueueOverPopups(Callback request)
+void UIBasicActions::Enqueue(PopupRequest what, Callback request)
 {
+    QueuedRequest queued{std::move(what), std::move(request), false};
+    if (!IsUnderWay(queued))
+        popupsQueue.push_back(std::move(queued));
+}
+
+void UIBasicActions::EnqueueOverPopups(PopupRequest what, Callback request)
+{
+    QueuedRequest queued{std::move(what), std::move(request), true};
+    if (IsUnderWay(queued))
+        return;
     shopLoadSoftlock = true;
-    Enqueue(std::move(request));
+    popupsQueue.push_back(std::move(queued));
 }
 
 void UIBasicActions::AddAnimationToQueue(Callback action, int templateID, int level)
@@ -175,10 +195,19 @@ void UIBasicActions::AddDeltaImagePopupToQueue(std::shared_ptr<IImageMessage> me
 
 void UIBasicActions::LoadPopup(EPopupsType type, PopupSteps steps, Callback onFailure)
 {
-    const auto onLoaded = [this, steps = std::move(steps), onFailure = std::move(onFailure)](const Prefab& prefab) {
+    // The popup of a queued request, from now until it closes.
+    std::optional<PopupRequest> request = std::exchange(releasing, std::nullopt);
+    if (request)
+        loading.push_back(*request);
+    const auto onLoaded = [this, request, steps = std::move(steps),
+                           onFailure = std::move(onFailure)](const Prefab& prefab) {
+        if (request)
+            loading.erase(std::ranges::find(loading, *request));
         Ref<Node> copy;
         if (prefab)
             LogExceptions([&] { copy = prefab.InstantiateInactive(ParentForPopups()); });
+        if (copy && request)
+            shown.emplace_back(*request, copy);
         if (copy)
             popupsOnTheirWay.push_back(StartRoutine(OpenWithItsPictures(copy, steps, onFailure)));
         else if (onFailure)

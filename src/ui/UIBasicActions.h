@@ -8,6 +8,8 @@
 #include "ui/EPopupsType.h"
 
 #include <deque>
+#include <optional>
+#include <string>
 
 namespace vantor {
 
@@ -26,6 +28,14 @@ public:
 
     virtual bool IsReady() const = 0;
     virtual void Show() = 0;
+};
+
+/// What a queued request shows: its popup and, for a popup that can show several things, which of them.
+struct PopupRequest {
+    EPopupsType type;
+    std::string subject;
+
+    bool operator==(const PopupRequest&) const = default;
 };
 
 /// The one place through which the game opens popups. It releases what is queued one item a frame: celebrations
@@ -135,7 +145,7 @@ public:
     template <class Presenter, class... Args>
     void Queue(Args... args)
     {
-        Enqueue([=, this] { Open<Presenter>(args...); });
+        Enqueue({Presenter::Type}, [=, this] { Open<Presenter>(args...); });
     }
 
     /// Like `Open`, but holds the queue back while it loads, and closes every popup before it is filled.
@@ -145,10 +155,11 @@ public:
         LoadPopupAlone(Presenter::Type, Fill<Presenter>(std::move(args)...));
     }
 
-    /// Runs the request when no popup is open. A change of city drops it.
-    void Enqueue(Callback request);
-    /// Also lets the head of the queue pass over an open popup.
-    void EnqueueOverPopups(Callback request);
+    /// Runs the request when no popup is open. A change of city drops it. A request that is already waiting, loading
+    /// or open is not made twice, so that a second tap does not bring the popup back once the player has closed it.
+    void Enqueue(PopupRequest what, Callback request);
+    /// Also lets the head of the queue pass over an open popup. Such a request acts on its popup while it is open.
+    void EnqueueOverPopups(PopupRequest what, Callback request);
 
 private:
     using PopupSteps = std::function<void(BasePopupPresenter&)>;
@@ -157,6 +168,12 @@ private:
         Callback action;
         int templateID;
         int level;
+    };
+
+    struct QueuedRequest {
+        PopupRequest what;
+        Callback run;
+        bool overPopups;
     };
 
     template <class Presenter, class Steps>
@@ -177,6 +194,7 @@ private:
     void LoadPopupAlone(EPopupsType type, PopupSteps steps);
     void OnBackKey();
     void ReleaseNext();
+    bool IsUnderWay(const QueuedRequest& request);
 
     Ref<Node> parentForPopups;
     /// The panels of the map's modes are no popups, and must be seen while none is open.
@@ -187,8 +205,13 @@ private:
     Ref<HudInfoPopup> HudInfo;
     Ref<StatisticPopup> Statistic;
 
-    std::deque<Callback> popupsQueue;
+    std::deque<QueuedRequest> popupsQueue;
     std::vector<RoutineHandle> popupsOnTheirWay;
+    /// The request whose turn has come, until it starts loading its popup.
+    std::optional<PopupRequest> releasing;
+    /// Released requests whose popups are loading, and the copies of those that have loaded.
+    std::vector<PopupRequest> loading;
+    std::vector<std::pair<PopupRequest, Ref<Node>>> shown;
     std::deque<BuildingAnimation> animationsQueue;
     std::deque<std::shared_ptr<IImageMessage>> deltaPopupsQueue;
     bool shopLoadSoftlock = false;

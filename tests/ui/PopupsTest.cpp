@@ -122,7 +122,7 @@ TEST_F(PopupsTest, AFailedLoadLetsTheQueueGoOn)
     CurrentConfig().Data().resourcesToReplace.push_back({ETypeOfResource::Popup, "12", "", "Prefabs/Nowhere"});
     Hub().OpenAlone<OptionsPopupPresenter>(std::nullopt);
     EXPECT_TRUE(Ui().IsActiveAnyPopup.Value());
-    Hub().Enqueue(Note("next"));
+    Hub().Enqueue({InfoPopup}, Note("next"));
     Step(3);
     EXPECT_TRUE(TakeError("Nowhere"));
     EXPECT_THAT(notes, ElementsAre("next"));
@@ -135,7 +135,7 @@ TEST_F(PopupsTest, OneItemAFrameCelebrationsFirstAndMessagesLast)
     behind->ready = true;
     Hub().AddDeltaImagePopupToQueue(late);
     Hub().AddDeltaImagePopupToQueue(behind);
-    Hub().Enqueue(Note("popup"));
+    Hub().Enqueue({InfoPopup}, Note("popup"));
     for (const int templateID : {3, 3, -1, -1})
         Hub().AddAnimationToQueue(Note(std::to_string(templateID)), templateID, 2);
 
@@ -152,13 +152,13 @@ TEST_F(PopupsTest, OneItemAFrameCelebrationsFirstAndMessagesLast)
 TEST_F(PopupsTest, OnlyCelebrationsAndOneRequestPassAnOpenPopup)
 {
     Open(OptionsPopup);
-    Hub().Enqueue(Note("first"));
+    Hub().Enqueue({InfoPopup}, Note("first"));
     Hub().AddAnimationToQueue(Note("celebration"), 1, 1);
     Step(4);
     EXPECT_THAT(notes, ElementsAre("celebration"));
 
     Ui().IsActiveFullscreenAnimation.Set(true);
-    Hub().EnqueueOverPopups(Note("shop"));
+    Hub().EnqueueOverPopups({Shop}, Note("shop"));
     Step(4);
     EXPECT_EQ(notes.size(), 1u);
     Ui().IsActiveFullscreenAnimation.Set(false);
@@ -171,6 +171,28 @@ TEST_F(PopupsTest, OnlyCelebrationsAndOneRequestPassAnOpenPopup)
     Ui().HideAllPopups();
     Step(4);
     EXPECT_EQ(notes.size(), 2u) << "a change of city drops what waits";
+}
+
+TEST_F(PopupsTest, ARequestIsMadeOnceWhileItWaitsLoadsOrShows)
+{
+    for (const int level : {5, 5, 6})
+        Hub().Enqueue({LevelupPopup, std::to_string(level)}, Note(std::to_string(level)));
+    Step(4);
+    EXPECT_THAT(notes, ElementsAre("5", "6"));
+
+    const auto askForNews = [] { Hub().Enqueue({InfoPopup}, [] { Hub().ShowInfoPopup("News", "Darling!", "OK"); }); };
+    for (int frame = 0; frame < 4; ++frame) {
+        askForNews();
+        Step();
+    }
+    ASSERT_TRUE(Ui().IsRegistered(InfoPopup));
+    askForNews();
+    Ui().HideAllPopups();
+    Step(4);
+    EXPECT_FALSE(Ui().IsRegistered(InfoPopup)) << "closed, it stays closed";
+    askForNews();
+    Step(4);
+    EXPECT_TRUE(Ui().IsRegistered(InfoPopup)) << "and opens again when asked for later";
 }
 
 TEST_F(PopupsTest, TheBackKeyLeavesAPartyAndTheMovesSummaryAlone)

@@ -53,7 +53,8 @@ void BuildNewBuildingPopupPresenter::OnHide()
 
 void UIBasicActions::ShowBuildNewBuildingPopup(int plotID, const BigNumberModel& price)
 {
-    Queue<BuildNewBuildingPopupPresenter>(BuildNewBuildingPopupPresenter::InputData{plotID, price});
+    using Popup = BuildNewBuildingPopupPresenter;
+    Enqueue({Popup::Type, std::to_string(plotID)}, [=, this] { Open<Popup>(Popup::InputData{plotID, price}); });
 }
 
 } // namespace vantor

@@ -67,7 +67,7 @@ void UIBasicActions::ShowBuildingsListPopup()
             list.OpenWithoutAnimation();
         UIManager::Instance().HideAllPopupsWithout(List::Type);
     };
-    EnqueueOverPopups([this, open] {
+    EnqueueOverPopups({List::Type}, [this, open] {
         if (UIManager::Instance().IsRegistered(List::Type))
             UIManager::Instance().GetPopup(List::Type)->HidePopup();
         else

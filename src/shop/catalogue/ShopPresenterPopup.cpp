@@ -172,7 +172,7 @@ void ShopPresenterPopup::ShowRibbon(const std::string& text, bool boost) const
 
 void UIBasicActions::ShopShopPopup(EShopCategory category)
 {
-    EnqueueOverPopups([this, category] {
+    EnqueueOverPopups({ShopPresenterPopup::Type, NameOf(category)}, [this, category] {
         UIManager& ui = UIManager::Instance();
         if (ui.IsRegistered(EPopupsType::Shop))
             return ui.GetPopup<ShopPresenterPopup>()->InitializeWithCategory(category, true);

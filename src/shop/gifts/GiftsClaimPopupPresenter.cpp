@@ -47,7 +47,7 @@ VANTOR_COMPONENT(GiftsClaimPopupPresenter);
 
 void UIBasicActions::AddShowGiftsPopupToQueue()
 {
-    Enqueue([this] { ShowGiftsPopup(); });
+    Enqueue({GiftsClaimPopupPresenter::Type}, [this] { ShowGiftsPopup(); });
 }
 
 void UIBasicActions::ShowGiftsPopup()

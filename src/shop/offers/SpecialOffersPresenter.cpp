@@ -133,7 +133,7 @@ void SpecialOffersPresenter::OnHide()
 
 void UIBasicActions::AddSpecialOfferToQueue()
 {
-    Enqueue([this] { ShowSpecialOffer(); });
+    Enqueue({SpecialOffersPresenter::Type}, [this] { ShowSpecialOffer(); });
 }
 
 void UIBasicActions::ShowSpecialOffer()

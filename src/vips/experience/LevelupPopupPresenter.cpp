@@ -72,7 +72,7 @@ Routine LevelupPopupPresenter::FlyRewardAndClose()
 
 void UIBasicActions::AddLevelupPopupToQueue(int level)
 {
-    Enqueue([this, level] { ShowLevelupPopup(level); });
+    Enqueue({LevelupPopupPresenter::Type, std::to_string(level)}, [this, level] { ShowLevelupPopup(level); });
 }
 
 void UIBasicActions::ShowLevelupPopup(int level)

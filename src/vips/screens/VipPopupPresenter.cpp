@@ -340,7 +340,8 @@ void UIBasicActions::ShowVipsPopup(bool resetMap, Callback OnPopupVisible, EMap 
     if (UIManager::Instance().IsMapTransitionActive.Value())
         Load<VipPopupPresenter>(fill);
     else
-        Enqueue([this, fill] { Load<VipPopupPresenter>(fill); });
+        Enqueue({VipPopupPresenter::Type, resetMap ? NameOf(target) : ""},
+                [this, fill] { Load<VipPopupPresenter>(fill); });
 }
 
 void UIBasicActions::ShowVipsPopupAndForceUnlockNewVip(Callback okAction)
