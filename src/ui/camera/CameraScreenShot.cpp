@@ -20,10 +20,10 @@ Bitmap CaptureCity()
          {ECameraLayer::HUD, ECameraLayer::Default, ECameraLayer::BuildingsInfo, ECameraLayer::Popup})
         layers.DisableLayer(layer);
     layers.EnableLayer(ECameraLayer::Buildings);
+    // At the camera's own pixel size, so that the shared postcard is as sharp as the screen.
     Bitmap picture = camera.Capture();
     camera.cullingMask = mask;
-    // It is shown at about half the screen's width, so a quarter of the pixels is all that it needs.
-    return picture.Shrunk(0.5f);
+    return picture;
 }
 
 } // namespace
