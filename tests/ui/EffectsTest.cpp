@@ -27,6 +27,23 @@ TEST_F(EffectsTest, TheLastOfTheNearestAspectsIsLaidOut)
     EXPECT_EQ(node.Size(), (Vec2{10, 2}));
 }
 
+TEST_F(EffectsTest, AShareOfAParentStretchedByItsAnchorsIsKeptEveryFrame)
+{
+    Node& root = Build(R"({"size": [400, 200], "children": [
+        {"name": "Stretched", "anchor": "fill", "size": [-100, 0], "children": [{"name": "Share", "PercentageSize":
+            {"WidthPercentage": 0.5, "HeightPercentage": 0.25, "minSize": [0, 60], "maxSize": [120, 1000]}}]}]})");
+    Node& share = root.At("Stretched/Share");
+    Step();
+    EXPECT_EQ(share.Size(), (Vec2{120, 60})) << "within its limits";
+
+    share.SetSize({5, 5});
+    Step();
+    EXPECT_EQ(share.Size(), (Vec2{120, 60}));
+    root.SetSize({200, 400});
+    Step();
+    EXPECT_EQ(share.Size(), (Vec2{50, 100}));
+}
+
 } // namespace
 
 } // namespace vantor

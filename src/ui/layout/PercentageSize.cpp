@@ -11,7 +11,7 @@ class PercentageSize final : public Component {
 public:
     void UpdateSize()
     {
-        const Vec2 parent = ParentSize();
+        const Vec2 parent = Parent().Size();
         const Vec2 wanted{std::max(minSize.x, std::min(parent.x * WidthPercentage, maxSize.x)),
                           std::max(minSize.y, std::min(parent.y * HeightPercentage, maxSize.y))};
         GetNode().SetSizeDelta(Resized(GetNode().SizeDelta(), wanted, Type));
@@ -27,17 +27,19 @@ public:
 private:
     static constexpr float Unlimited = std::numeric_limits<float>::max();
 
+    // The parent's size setting differs from its rectangle when its anchors stretch it, and then the share is
+    // applied again every frame.
     void Update() override
     {
-        if (lastParentSize != ParentSize())
+        if (lastParentSize != Parent().SizeDelta())
             UpdateSize();
     }
 
-    Vec2 ParentSize() const
+    const Node& Parent() const
     {
         if (!GetNode().Parent())
             throw std::logic_error("PercentageSize cannot be used without a parent having a layout rectangle");
-        return GetNode().Parent()->Size();
+        return *GetNode().Parent();
     }
 
     ResizeType Type = ResizeType::WidthAndHeight;
