@@ -142,6 +142,13 @@ const Command expectTappable("expect tappable", [](Driver&, Words& words) {
         Fail("{} does not take the pointer", node.Path());
 });
 
+const Command expectApart("expect apart", [](Driver&, Words& words) {
+    const Node& one = Driver::Require(words.Next());
+    const Node& other = Driver::Require(words.Next());
+    if (!one.WorldRect().Intersection(other.WorldRect()).IsEmpty())
+        Fail("{} and {} meet", one.Path(), other.Path());
+});
+
 const Command expectText("expect text", [](Driver&, Words& words) {
     const std::string shown = Driver::TextOf(Driver::Require(words.Next()));
     const bool part = words.Skip("contains");
