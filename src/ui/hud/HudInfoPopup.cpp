@@ -3,6 +3,7 @@
 #include "engine/scene/Bindings.h"
 #include "engine/text/Text.h"
 #include "ui/UIBasicActions.h"
+#include "ui/UIManager.h"
 
 namespace vantor {
 namespace {
@@ -16,13 +17,19 @@ VANTOR_COMPONENT(HudInfoPopup);
 void HudInfoPopup::Expose(Bindings& bindings)
 {
     SlidingPanel::Expose(bindings);
-    EXPOSE_FIELDS(text);
+    EXPOSE_FIELDS(text, heightOverPopups);
 }
 
 void HudInfoPopup::ShowInfoPopup(const std::string& info)
 {
     text->Set(info);
-    GetNode().SetActive(true);
+    Node& node = GetNode();
+    if (!node.IsActive()) {
+        heightOverMap = heightOverMap.value_or(node.Position().y);
+        const bool overPopup = UIManager::Instance().IsActiveAnyPopup.Value();
+        node.SetPosition({node.Position().x, overPopup ? heightOverPopups : *heightOverMap});
+    }
+    node.SetActive(true);
     StartRoutine(SlideInAndOut(StaySeconds));
 }
 

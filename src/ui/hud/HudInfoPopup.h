@@ -2,13 +2,15 @@
 
 #include "ui/hud/SlidingPanel.h"
 
+#include <optional>
 #include <string>
 
 namespace vantor {
 
 class Text;
 
-/// The toast: one line of news over whatever is on the screen.
+/// The toast: one line of news over whatever is on the screen. Over the map it stands at the height its template gives,
+/// clear of the bars and of the panels of the map's modes; over a popup, whose title is at the top, it stands lower.
 class HudInfoPopup final : public SlidingPanel {
 public:
     HudInfoPopup() : SlidingPanel(6, 8.5f) {}
@@ -20,6 +22,9 @@ public:
 
 private:
     Ref<Text> text;
+    /// From the foot of the screen, while a popup is open.
+    float heightOverPopups = 62;
+    std::optional<float> heightOverMap;
 };
 
 } // namespace vantor

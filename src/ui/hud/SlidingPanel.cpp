@@ -22,21 +22,21 @@ Routine SlidingPanel::SlideInAndOut(float staySeconds)
 {
     const float magnitude = Screen::Aspect() <= 16.f / 9 ? magnitudeFor16x9 : magnitudeFor19_5x9;
     co_await EndOfFrame();
-    if (!start) {
-        start = GetNode().Position();
-        end = *start + Vec2{magnitude * PixelsPerUnit, 0};
+    if (!startX) {
+        startX = GetNode().Position().x;
+        endX = *startX + magnitude * PixelsPerUnit;
     }
-    co_await Slide(*start, end, Easing::BackOut);
+    co_await Slide(*startX, endX, Easing::BackOut);
     co_await Seconds(staySeconds);
-    co_await Slide(end, *start, Easing::CubicIn);
+    co_await Slide(endX, *startX, Easing::CubicIn);
     GetNode().SetActive(false);
 }
 
-Routine SlidingPanel::Slide(Vec2 from, Vec2 to, EasingFunction easing)
+Routine SlidingPanel::Slide(float fromX, float toX, EasingFunction easing)
 {
     for (float t = 0; t < 1;) {
         t += Time::Delta * SlideRate;
-        GetNode().SetPosition(Tween::Lerp(from, to, t, easing));
+        GetNode().SetPosition({Tween::Lerp(fromX, toX, t, easing), GetNode().Position().y});
         co_await NextFrame();
     }
 }

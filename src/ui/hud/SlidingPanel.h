@@ -19,14 +19,14 @@ protected:
     Routine SlideInAndOut(float staySeconds);
 
 private:
-    Routine Slide(Vec2 from, Vec2 to, EasingFunction easing);
+    Routine Slide(float fromX, float toX, EasingFunction easing);
 
     /// How far it slides, in units of 40 pixels: on screens up to 16:9, and on wider ones.
     float magnitudeFor16x9;
     float magnitudeFor19_5x9;
-    /// Both are fixed by the first showing.
-    std::optional<Vec2> start;
-    Vec2 end;
+    /// Its way across is fixed by the first showing; it slides at whatever height it stands at.
+    std::optional<float> startX;
+    float endX = 0;
 };
 
 } // namespace vantor
