@@ -48,7 +48,6 @@ std::optional<int> NotificationsPPrefsIDStorage::Restore(ELocalNotificationType 
 
 void GooglePlayLocalNotificationBackend::Send(ELocalNotificationType type, TimeSpan delay)
 {
-    Cancel(type);
     Notification notification{.body = GetLocale(type),
                               .title = "Vantor",
                               .image_l = "ic_large",

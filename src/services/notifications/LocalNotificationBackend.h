@@ -24,7 +24,7 @@ public:
     virtual ~ILocalNotificationBackend() = default;
 
     virtual void Init() {}
-    /// Replaces the notification of the type that is still pending, so that a player is not reminded twice at once.
+    /// An earlier notification of the type stays, but can no longer be cancelled by its type.
     virtual void Send(ELocalNotificationType type, TimeSpan delay) = 0;
     void Send(ELocalNotificationType type, DateTime at) { Send(type, at - DeviceClock::Now()); }
     virtual void Cancel(ELocalNotificationType type) = 0;
