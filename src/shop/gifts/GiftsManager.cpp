@@ -41,28 +41,39 @@ void GiftsManager::Init(bool)
 {
     Watch(UIManager::Instance().GiftsReleased, [this] { showClaimPopup = true; });
     Watch(InitGameBehaviour::WhenReady(), [this] {
-        FetchGifts(CurrentModel().ID, [this](const Gifts& gifts) {
-            gifts.empty() ? Log::Info("No Gifts for player") : MergeGifts(gifts);
-        });
+        const LocalModel& model = CurrentModel();
+        if (!model.OldID.empty() && model.OldID != model.ID)
+            FetchGifts(model.OldID, [this, oldID = model.OldID](const Gifts& gifts) { TakeGifts(gifts, oldID); });
+        FetchGifts(model.ID, [this](const Gifts& gifts) { TakeGifts(gifts, {}); });
     });
     initializationState.Set(EManagerInitState::Initialized);
 }
 
 void GiftsManager::FetchGifts(const std::string& playerID, const std::function<void(const Gifts&)>& onSuccess)
 {
-    const std::string owner = playerID.empty() ? std::exchange(CurrentModel().OldID, "") : playerID;
-    if (owner.empty())
+    if (playerID.empty())
         Log::Warning("Could not initialize gifts for player. There is no identity yet.");
     else
-        GiftsDynamoConnector::Instance().GetSupportGifts(owner, Guard(onSuccess),
+        GiftsDynamoConnector::Instance().GetSupportGifts(playerID, Guard(onSuccess),
                                                          LogFailure("Could not initialize gifts for player."));
 }
 
-// A gift that the definition cannot give in full stays in the cloud, for a later definition that can.
-void GiftsManager::MergeGifts(const Gifts& gifts)
+// The gifts of the identity that a login replaced are the player's too. The model forgets that identity once it has
+// nothing left to give, or with the rewards of the claim, so that its gifts are neither lost nor given twice.
+void GiftsManager::TakeGifts(const Gifts& gifts, const std::string& oldID)
 {
-    giftsList.clear();
-    mergedGiftsList.clear();
+    if (gifts.empty()) {
+        Log::Info("No Gifts for player");
+        if (!oldID.empty() && CurrentModel().OldID == oldID)
+            CurrentModel().OldID.clear();
+    } else if (MergeGifts(gifts) == gifts.size() && !oldID.empty())
+        claimedOldID = oldID;
+}
+
+// A gift that the definition cannot give in full stays in the cloud, for a later definition that can.
+std::size_t GiftsManager::MergeGifts(const Gifts& gifts)
+{
+    std::size_t merged = 0;
     for (auto gift = gifts.rbegin(); gift != gifts.rend(); ++gift) {
         const auto items = LootTablesManager::Instance().GetLootTableItems(gift->LootTableName);
         if (items.empty()) {
@@ -82,7 +93,9 @@ void GiftsManager::MergeGifts(const Gifts& gifts)
         }
         giftsList.push_back(*gift);
         std::ranges::move(rewards, std::back_inserter(mergedGiftsList));
+        ++merged;
     }
+    return merged;
 }
 
 void GiftsManager::Update()
@@ -101,6 +114,8 @@ void GiftsManager::OpenGiftScene()
     if (OpenBox::Instance() || mergedGiftsList.empty())
         return;
     OpenBoxScenePresenter::OpenGift(std::exchange(mergedGiftsList, {}));
+    if (const std::string oldID = std::exchange(claimedOldID, {}); !oldID.empty() && CurrentModel().OldID == oldID)
+        CurrentModel().OldID.clear();
     // The rewards are saved before the gifts go, so that a crash cannot lose both.
     ModelManager::Instance().SaveLocal();
     if (const Gifts claimed = std::exchange(giftsList, {}); !dontRemoveTestGifts)
@@ -113,6 +128,9 @@ void GiftsManager::ShowTestGifts()
     FetchGifts("testGift", [this](const Gifts& gifts) {
         if (gifts.empty())
             return Log::Error("No test Gifts for player");
+        giftsList.clear();
+        mergedGiftsList.clear();
+        claimedOldID.clear();
         MergeGifts(gifts);
         dontRemoveTestGifts = showClaimPopup = true;
     });

@@ -6,8 +6,8 @@
 
 namespace vantor {
 
-/// Fetches the gifts that support has left for the player, once at each start. A gift is one of each item of its
-/// loot table, and stays in the cloud until it has been claimed.
+/// Fetches the gifts that support has left for the player, and for the identity that a login replaced, once at each
+/// start. A gift is one of each item of its loot table, and stays in the cloud until it has been claimed.
 class GiftsManager final : public ManagerBase, public SceneInstance<GiftsManager> {
 public:
     void Init(bool retry) override;
@@ -23,12 +23,17 @@ private:
     void Update() override;
 
     void FetchGifts(const std::string& playerID, const std::function<void(const Gifts&)>& onSuccess);
-    void MergeGifts(const Gifts& gifts);
+    /// The answer for the player's identity, or for the replaced `oldID`.
+    void TakeGifts(const Gifts& gifts, const std::string& oldID);
+    /// Adds the gifts that can be given in full to the claim, and answers how many they are.
+    std::size_t MergeGifts(const Gifts& gifts);
 
     Gifts giftsList;
     std::vector<LootTableItemInstance> mergedGiftsList;
     bool showClaimPopup = false;
     bool dontRemoveTestGifts = false;
+    /// The replaced identity whose gifts are all in the claim.
+    std::string claimedOldID;
 };
 
 } // namespace vantor
